@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/services/draw_list.h"
+#include "platform/bitmap.h"
+
+/// Shapes, fits and rasterises labels. Layout happens in stage units, so it is the same in every window.
+class LabelPainter {
+ public:
+  LabelPainter();
+  ~LabelPainter();
+
+  Bitmap rasterise(const LabelPaint& paint, float pixelsPerUnit);
+  /// The text overflows its box at its smallest size, or lacks a glyph.
+  bool isClipped(const LabelPaint& paint);
+
+ private:
+  struct Shaper;
+
+  Shaper& shaper();
+
+  std::unique_ptr<Shaper> shaper_;
+};
