@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/camera.h"
+#include "engine/ui/image.h"
+
+namespace widgets {
+
+/// What lies behind a screen: a soft gradient of a colour, or a drawn setting of the stage's size.
+/// The colour also fills the window around the stage.
+struct Backdrop {
+  Color color;
+  Sprite setting{};
+};
+
+/// What fills the window around a stage of that colour.
+constexpr Color surroundOf(Color backdrop) { return backdrop.darker(0.3f); }
+
+/// Adds "Main Camera", with an audio source, and "Backdrop" under `root`.
+Camera& cameraAndBackdrop(Node& root, const Backdrop& backdrop, float worldHeight = Camera::kDefaultHeight);
+
+/// A layer measured in stage units. Add it after the camera.
+Node& canvas(Node& root, std::string name, int order = 0);
+
+/// The usual start of a scene: camera, backdrop and "Canvas", which it returns.
+Node& stage(Node& root, const Backdrop& backdrop, float worldHeight = Camera::kDefaultHeight);
+
+/// Covers a canvas with the soft gradient and its two pale circles.
+Node& gradient(Node& canvasNode, Color color);
+
+}  // namespace widgets
