@@ -1,0 +1,31 @@
+#include "apps/programs.h"
+#include "games/flex/scenes.h"
+#include "shell/routing_keys.h"
+#include "shell/scenes.h"
+
+// The order is fixed: games load the menu by index 1, and MirrorBall its play scenes by 29 to 32.
+SceneList liveScenes() {
+  SceneList list(33);
+  list[0] = {"Start", buildStartScene};
+  list[1] = {kMainMenuScene, buildMainMenuScene};
+
+  // 2: Level2
+
+  list[3] = {"Level3", buildFlexScene};
+
+  // 4: Level4
+
+  // 5: Level5
+
+  // 6: Level6
+
+  // 7: Level7
+
+  list[8] = {kTutorialsScene, buildTutorialsScene};
+
+  // 9 to 27: the Attention scenes
+
+  // 28 to 32: MirrorBall
+
+  return list;
+}

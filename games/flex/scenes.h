@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// "Level3".
+void buildFlexScene(Node& root);
