@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | grep -v '^localization/languages/')
 CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: run build test tour bench sanitize lint format install packages configure
+.PHONY: run build test tour bench sanitize lint check-window format install packages configure
 
 run: configure
 ifeq ($(APP),tolvani)
@@ -16,11 +16,30 @@ else
 endif
 
 build: configure
-	cmake --build build --target tolvani tolvani-legacy drive
+	cmake --build build --target tolvani tolvani-legacy drive bench
 
 test: configure
 	cmake --build build
 	$(CTEST) --test-dir build
+
+tour: configure
+	cmake --build build --target tour
+	rm -rf build/tour
+	build/bin/tour build/tour
+
+bench: configure
+	cmake --build build --target bench
+	build/bin/bench
+
+lint: configure
+	@clang-format --dry-run --Werror $(wildcard $(SOURCES))
+	tools/check_layers.py
+	@printf '%s\n' $(filter-out %_test.cpp,$(filter %.cpp,$(wildcard $(SOURCES)))) | \
+	  xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet --extra-arg=-Wno-unknown-warning-option 2>&1 | \
+	  { ! grep -v ' generated\.$$'; }
+
+check-window: build
+	xvfb-run --auto-servernum --server-args='-screen 0 1280x1200x24' tests/window_check.sh build/bin
 
 sanitize: packages
 	cmake --preset sanitize

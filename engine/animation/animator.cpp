@@ -66,6 +66,8 @@ void Animator::pose() {
   const float before = std::exchange(posedTime_, time_);
   if (clip.loops() && length > 0) {
     const float lapStart = std::floor(time_ / length) * length;
+    if (before >= 0 && before < lapStart)
+      clip.apply(node(), std::fmod(before, length), length);  // The last lap's calls.
     clip.apply(node(), before - lapStart, time_ - lapStart);
   } else if (before < length) {
     clip.apply(node(), before, std::min(time_, length));

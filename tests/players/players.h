@@ -21,3 +21,12 @@ struct GamePlayer {
 
 /// Every game of the menu. The tests, the tour and the benchmark all go by this table.
 const std::vector<GamePlayer>& gamePlayers();
+
+struct OlderPlayer {
+  const char* program;
+  /// Plays from a cold start until the project's game is won or over. Throws when it does not go as it should.
+  void (*play)(Player&);
+};
+
+/// Every program of `tolvani-legacy`.
+const std::vector<OlderPlayer>& olderPlayers();

@@ -90,6 +90,7 @@ Driver::Driver(SceneList scenes, const HeadlessOptions& options)
 Driver::~Driver() = default;
 
 void Driver::frame() {
+  if (beforeFrame) beforeFrame();
   headless_->frame();
   if (afterFrame) afterFrame();
 }

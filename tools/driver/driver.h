@@ -57,7 +57,8 @@ class Driver {
   explicit Driver(SceneList scenes, const HeadlessOptions& options = {});
   virtual ~Driver();
 
-  /// Runs after every frame.
+  // Run around every frame.
+  std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
 
   void frame();

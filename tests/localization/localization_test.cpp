@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "localization/app_localization_manager.h"
+#include "localization/arabic_shaper.h"
+#include "localization/language_table.h"
+#include "platform/label_text.h"
+#include "tests/support/test_app.h"
+#include "widgets/widgets.h"
+
+namespace {
+
+constexpr TextKey kHint = &Texts::No_favourite_games_Long_press_on_a_game_to_make_it_favourite;
+
+int countOf(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(LanguageTables, AllKeepTheFormsThatTheCodeReliesOn) {
+  const std::pair<std::string_view, Phrase LanguageTable::*> rows[] = {
+#define TEXT(key) {#key, &LanguageTable::key},
+#include "localization/text_keys.inc"
+#undef TEXT
+  };
+  const std::pair<std::string_view, const LanguageTable&> tables[] = {
+#define LANGUAGE(name, operation, tag, ownName) {#name, languages::k##name},
+#include "localization/language_list.inc"
+#undef LANGUAGE
+  };
+  ASSERT_EQ(std::size(rows), 223u);
+  ASSERT_EQ(std::size(tables), 40u);
+
+  for (const auto& [language, table] : tables) {
+    int likeEnglish = 0;
+    for (const auto& [key, row] : rows) {
+      SCOPED_TRACE(testing::Message() << language << " " << key);
+      const std::string_view text = (table.*row).text;
+      const std::string_view english = (languages::kEnglish.*row).text;
+      const bool oneLine = language == "Arabic" || language == "Hebrew";
+      EXPECT_FALSE(text.empty());
+      EXPECT_EQ(countOf(text, "000"), countOf(key, "000"));
+      EXPECT_EQ(countOf(text, "\n"), oneLine ? 0 : countOf(english, "\n"));
+      EXPECT_EQ(countOf(text, "\u200B"), 0);
+      if (english.substr(1, 2) == ". ") {
+        EXPECT_EQ(text.substr(0, 3), english.substr(0, 3));
+      }
+      likeEnglish += text == english;
+    }
+    EXPECT_TRUE(language == "English" || likeEnglish < 25) << language << " leaves " << likeEnglish << " in English";
+  }
+}
+
+TEST(Language, IsTakenOnTheFirstStartAndKept) {
+  const std::array<const char*, 2> cases[] = {
+      {"German", "Ja"}, {"Romanian", "Da"}, {"Chinese", "是"}, {"Faroese", "Yes"}, {"Unknown", "Yes"}};
+  for (const auto& [language, yes] : cases) {
+    const TemporaryFolder folder;
+    for (const char* device : {language, "French"}) {
+      const TestApp app({.dataFolder = folder.path(), .language = device});
+      EXPECT_EQ(prefs().getString("CurrentLanguage"), language);
+      EXPECT_EQ(texts().Yes, yes);
+    }
+  }
+}
+
+SceneList labelScenes() {
+  return {{"Table", [](Node& root) { root.addChild("Table").add<AppLocalizationManager>(); }},
+          {"Labels", [](Node& root) {
+             Node& canvas = widgets::canvas(root, "Canvas");
+             widgets::label(canvas, "points", &Texts::Points, {0, 0}, {500, 100});
+             widgets::label(canvas, "txtDetTmp", kHint, {0, 0}, {500, 100});
+             widgets::label(canvas, "fixed", "42", {0, 0}, {500, 100});
+           }}};
+}
+
+const Text& labelNamed(const char* name) { return findNode(name)->get<Text>(); }
+
+TEST(LabelBinder, BindsOnceAndShowsTheHintsSecondLineWhereThereIsOne) {
+  TestApp app({}, labelScenes());
+  app.load("Labels");
+  EXPECT_EQ(labelNamed("txtDetTmp").text, " Long press on a game to make it favourite.");
+
+  AppLocalizationManager::Instance->Hebrew();
+  findNode("points")->setActive(false);
+  findNode("Canvas")->child("points").setActive(true);
+  app.frame();
+  EXPECT_EQ(labelNamed("points").text, "Points");
+  app.load("Labels");
+  EXPECT_EQ(labelNamed("txtDetTmp").text, texts().*kHint);
+
+  AppLocalizationManager::Instance->node().destroy();
+  app.frame();
+  app.load("Labels");
+  EXPECT_EQ(labelNamed("points").text, "") << "without a table a label keeps its scene text";
+}
+
+TEST(LabelBinder, AdjustsChineseEverywhereAndThaiOnIosOnly) {
+  const struct {
+    const char* language;
+    bool ios, bestFit, thaiFont;
+  } cases[] = {{"ChineseTraditional", false, false, false},
+               {"Chinese", false, true, false},
+               {"Thai", false, true, false},
+               {"Thai", true, true, true},
+               {"German", true, true, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.language);
+    TestApp app({.language = each.language, .ios = each.ios}, labelScenes());
+    app.load("Labels");
+    EXPECT_EQ(labelNamed("points").bestFit, each.bestFit);
+    EXPECT_EQ(labelNamed("fixed").font == "Noto Sans Thai", each.thaiFont);
+    EXPECT_EQ(prefs().getInt("SceneNum"), each.thaiFont ? 1 : 0);
+  }
+}
+
+TEST(Placeholder, IsReplacedInOnePass) {
+  EXPECT_EQ(withNumber("got 000 points", 1000), "got 1000 points");
+  EXPECT_EQ(withNumber("000 and 000", 0), "0 and 0");
+}
+
+TEST(Arabic, IsShapedIntoKnownFormsInDisplayOrder) {
+  EXPECT_EQ(shapeArabic("سلام"), "\uFEE1\uFEFC\uFEB3") << "with the lam-alef ligature";
+  EXPECT_EQ(shapeArabic("نَعَم"), "\uFEE2\uFECC\uFEE7") << "without its vowel marks";
+  EXPECT_EQ(shapeArabic("من 120\nلا"), "120 \uFEE6\uFEE3\n\uFEFB") << "line by line, digits whole";
+  EXPECT_EQ(shapeArabic("12", false, true), "١٢");
+}
+
+TEST(Arabic, ReachesTheScreenInReadingOrder) {
+  const TestApp app({.language = "Arabic"});
+  const auto read = [](const std::string& line) {
+    return parseLabel(line).plain.substr(std::string_view("\u200F").size());
+  };
+  EXPECT_THAT(texts().Congratulations_You_earned_000_points, testing::HasSubstr("000"));
+  EXPECT_EQ(read(joinLine({texts().Past_Best, ": ", "38", " ", texts().Cards})),
+            read(texts().Past_Best) + ": 38 " + read(texts().Cards));
+  EXPECT_EQ("2. " + read(withoutStepNumber(texts().Tap_on_an_item)), read(texts().Tap_on_an_item));
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "tests/players/players.h"
+
+// ascending-numbers
+
+// remind-matrix, feed-the-fish, divide-the-fish
+
+// shape-judgement, beach-charm, path-drawing
+
+// sliding-puzzle, numerical-rain
+
+const std::vector<OlderPlayer>& olderPlayers() {
+  static const std::vector<OlderPlayer> kPlayers{
+      // ascending-numbers
+
+      // remind-matrix, feed-the-fish, divide-the-fish
+
+      // shape-judgement, beach-charm, path-drawing
+
+      // sliding-puzzle, numerical-rain
+  };
+  return kPlayers;
+}

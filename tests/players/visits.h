@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/players/player.h"
+
+/// A walk from a cold start through some of the screens.
+struct Visit {
+  std::string name;
+  std::string program;
+  /// Calls `notice` at sights that differ from the last in content only, such as a carousel's pages.
+  std::function<void(Player&, const std::function<void()>& notice)> walk;
+};
+
+/// Between them they come by every screen: the menu's, each game's and each older project's.
+std::vector<Visit> allVisits();

@@ -1,0 +1,84 @@
+#include <climits>
+
+#include "platform/sqlite_store.h"
+#include "shell/catalog.h"
+#include "shell/routing_keys.h"
+#include "tests/players/monkey.h"
+#include "tests/players/visits.h"
+#include "tests/support/test_app.h"
+
+void PrintTo(const Visit& visit, std::ostream* out) { *out << visit.name; }
+
+namespace {
+
+using Abuse = testing::TestWithParam<Visit>;
+
+/// Takes the monkey back to what it is meant to try whenever it has found the live menu.
+void rampage(const Visit& visit, TestApp& app, std::uint64_t seed, int acts) {
+  const bool isGame = std::ranges::count(catalog::games(), visit.name, &catalog::Game::name) > 0;
+  const bool isOlder = visit.program != kLiveProgram;
+  Random random(seed);
+  app.wait(0.1);
+  const int firstScene = scenes().activeIndex();
+  for (int act = 0; act < acts; ++act) {
+    if (app.scene() == kMainMenuScene && (isGame || isOlder) && !app.closeAd()) {
+      app.touch = true;
+      app.wait(0.1);
+      MenuReturnRecord::clear();
+      app.load(isGame ? kMainMenuScene : scenes().list().at(firstScene).name);
+      if (isGame) app.openGame(visit.name);
+    }
+    monkeyAct(app, random);
+  }
+  findWayBack(app);
+}
+
+TEST_P(Abuse, AMonkeyBreaksNothingAndLeavesAWayBack) {
+  for (const std::uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    TestApp app({.seed = seed}, findProgram(GetParam().program)->scenes());
+    rampage(GetParam(), app, seed, 500);
+  }
+}
+
+TEST_P(Abuse, NorDoesSavedDataThatIsOutOfRangeOrOfTheOtherType) {
+  const Visit& visit = GetParam();
+  const TemporaryFolder folder;
+  StoredValues used;
+  {
+    // Every key that a proper run stores at any time.
+    TestApp app({.dataFolder = folder.path(), .interstitials = false}, findProgram(visit.program)->scenes());
+    SqliteStore store(folder.path(), services().log);
+    app.afterFrame = [&] {
+      if (gameClock().frame % 120 == 0) used.merge(store.load());
+    };
+    visit.walk(app, [] {});
+    app.wait(2);
+  }
+
+  for (const int hostile : {-1, INT_MIN, 1000, INT_MAX, 0}) {
+    SCOPED_TRACE(hostile);
+    TestApp app({.interstitials = false}, findProgram(visit.program)->scenes());
+    for (const auto& [key, value] : used) {
+      const bool otherType = hostile == 0;
+      std::holds_alternative<int>(value) != otherType ? prefs().setInt(key, hostile) : prefs().setString(key, "?/..\n");
+    }
+    rampage(visit, app, 4, 150);
+  }
+}
+
+std::string nameOf(const testing::TestParamInfo<Visit>& info) {
+  std::string name = info.param.name;
+  std::ranges::replace(name, '-', '_');
+  return name;
+}
+
+std::vector<Visit> gameVisits() {
+  std::vector<Visit> visits = allVisits();
+  visits.erase(visits.begin(), visits.begin() + 3);
+  return visits;
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, Abuse, testing::ValuesIn(gameVisits()), nameOf);
+
+}  // namespace
