@@ -13,14 +13,14 @@ click() {
 }
 
 stored() {
-  mkdir -p "$home/copy" && cp "$home"/tolvani/preferences.sqlite* "$home/copy/"
-  echo "get $1" | "$bin/drive" --data "$home/copy"
-  rm -r "$home/copy"
+  python3 -c 'import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT value FROM preferences WHERE key = ?", sys.argv[2:]).fetchone()[0])' \
+    "$home/tolvani/preferences.sqlite" "$1" 2>/dev/null || true
 }
 
 expect() {
   for _ in {1..30}; do
-    [[ $(stored "$1") == "{\"value\":$2}" ]] && return
+    [[ $(stored "$1") == "$2" ]] && return
     sleep 0.3
   done
   echo "window check: $1 is $(stored "$1"), not $2" >&2
@@ -32,7 +32,7 @@ XDG_DATA_HOME=$home LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE='' SDL_AUDIODRI
 game=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Tolvani Brain Games')
 xdotool windowsize --sync "$window" 540 1020
-expect CurrentLanguage '"German"'
+expect CurrentLanguage German
 expect FirstTime 0
 
 for _ in 1 2 3 4; do click 996 850; done # on to the Flex category
@@ -43,7 +43,7 @@ expect CurrentLevel 3
 click 120 120  # pause
 click 540 1210 # quit, which comes back to the card
 click 120 120  # back to the categories
-expect Catagory '"Flex"'
+expect Catagory Flex
 
 kill -TERM "$game"
 wait "$game"
