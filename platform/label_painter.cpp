@@ -27,8 +27,10 @@ std::string familiesFor(const LabelPaint& paint) {
   // Chinese, Japanese and Korean share characters but draw them differently.
   const std::string& tag = paint.language;
   const char* region = tag == "ja" ? "JP" : tag == "ko" ? "KR" : tag == "zh-tw" ? "TC" : "SC";
-  return (paint.font.empty() ? "" : paint.font + ",") +
-         "Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Hebrew,Noto Sans Thai,Noto Sans CJK " + region;
+  // Quicksand has a stray Greek letter or two, and thin Vietnamese ones: words would change face halfway.
+  const char* rounded = tag == "el" || tag == "vi" ? "" : "Quicksand,";
+  return (paint.font.empty() ? "" : paint.font + ",") + rounded +
+         "Noto Sans,Noto Sans Arabic,Noto Sans Hebrew,Noto Sans Thai,Noto Sans CJK " + region;
 }
 
 void setColors(PangoLayout* layout, const LabelText& text) {
@@ -108,6 +110,8 @@ struct LabelPainter::Shaper {
     }
   }
 };
+
+void LabelPainter::warmUp() { pango_cairo_font_map_get_default(); }
 
 LabelPainter::LabelPainter() = default;
 

@@ -11,6 +11,9 @@ class LabelPainter {
   LabelPainter();
   ~LabelPainter();
 
+  /// Has Pango begin to read the system's list of fonts in the background, while the caller does other things.
+  static void warmUp();
+
   Bitmap rasterise(const LabelPaint& paint, float pixelsPerUnit);
   /// The text overflows its box at its smallest size, or lacks a glyph.
   bool isClipped(const LabelPaint& paint);

@@ -38,9 +38,20 @@ class ConsoleLog : public Log {
   }
 };
 
+/// Xlib takes a tenth of the game's start to read its table of compose keys, and the game takes no text.
+bool startVideo() {
+  constexpr const char* kComposeFile = "XCOMPOSEFILE";
+  const bool ours = SDL_getenv(kComposeFile) == nullptr;
+  if (ours) setenv(kComposeFile, "/dev/null", 0);
+  LabelPainter::warmUp();
+  const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+  if (ours) unsetenv(kComposeFile);  // A browser that we open must not inherit it.
+  return started;
+}
+
 /// Without a display SDL quietly falls back on a driver that shows nothing.
 bool hasDisplay() {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  if (!startVideo()) return false;
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
