@@ -1,5 +1,6 @@
 #include "apps/programs.h"
 #include "games/flex/scenes.h"
+#include "games/speed/scenes.h"
 #include "shell/routing_keys.h"
 #include "shell/scenes.h"
 
@@ -9,7 +10,7 @@ SceneList liveScenes() {
   list[0] = {"Start", buildStartScene};
   list[1] = {kMainMenuScene, buildMainMenuScene};
 
-  // 2: Level2
+  list[2] = {"Level2", buildSpeedScene};
 
   list[3] = {"Level3", buildFlexScene};
 

@@ -5,6 +5,9 @@
 // Attention
 
 // Speed
+Play playSplittingFish;
+Play playSpeedPack;
+Play playSpeedMatch;
 
 // Memory
 
@@ -22,6 +25,10 @@ const std::vector<GamePlayer>& gamePlayers() {
       // Attention
 
       // Speed
+      {"SplittingFish", playSplittingFish, 120},
+      {"SpeedPack", playSpeedPack, 20},
+      {"SpeedMatch", playSpeedMatch, 50},
+      {"SpatialSpeedMatch", playSpeedMatch, 50},
 
       // Memory
 
