@@ -1,6 +1,7 @@
 #include "tests/players/players.h"
 
 // ascending-numbers
+Play playAscendingNumbers;
 
 // remind-matrix, feed-the-fish, divide-the-fish
 
@@ -11,6 +12,12 @@
 const std::vector<OlderPlayer>& olderPlayers() {
   static const std::vector<OlderPlayer> kPlayers{
       // ascending-numbers
+      {"ascending-numbers",
+       [](Player& player) {
+         playAscendingNumbers(player);
+         player.waitForFinalPanel();
+         player.think();
+       }},
 
       // remind-matrix, feed-the-fish, divide-the-fish
 

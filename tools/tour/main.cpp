@@ -10,6 +10,7 @@
 #include <span>
 
 #include "platform/bitmap.h"
+#include "platform/headless_host.h"
 #include "shell/routing_keys.h"
 #include "tests/players/visits.h"
 
@@ -20,7 +21,7 @@ using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 
 constexpr int kFramesBetweenLooks = 6;
 /// How long a screen must have stood to have eased in.
-constexpr double kSettledSeconds = 0.45;
+constexpr double kSettledSeconds = 0.9;
 /// When, after a program has left the live menu, pictures are taken of the play itself.
 constexpr std::array kPlayMoments{1.2, 4.0, 7.0, 11.0, 18.0, 35.0};
 constexpr int kSheetColumns = 8;
@@ -35,9 +36,10 @@ class Photographer {
       : player_(player), stem_(std::move(stem)), taken_(taken) {}
 
   void take() {
+    seen_.insert(screen());
+    if (!player_.headless().draw()) return;  // Nothing has changed since the last picture.
     taken_.emplace_back(fmt::format("{}-{:02}.png", stem_.string(), ++count_));
     player_.shot(taken_.back());
-    seen_.insert(screen());
   }
 
   void watch() {
