@@ -1,4 +1,7 @@
 #include "apps/programs.h"
+#include "games/attention/cup_filler/scene.h"
+#include "games/attention/space_shapes/scene.h"
+#include "games/attention/train_colors/scene.h"
 #include "games/flex/scenes.h"
 #include "games/speed/scenes.h"
 #include "shell/routing_keys.h"
@@ -25,6 +28,13 @@ SceneList liveScenes() {
   list[8] = {kTutorialsScene, buildTutorialsScene};
 
   // 9 to 27: the Attention scenes
+
+  list[11] = {cup_filler::kLevelSelectScene, cup_filler::buildLevelSelect};
+  for (int level = 1; level <= cup_filler::kLevelCount; ++level) list[11 + level] = cup_filler::levelScene(level);
+  list[24] = {space_shapes::kLevelSelectScene, space_shapes::buildLevelSelect};
+  list[25] = {space_shapes::kPlayScene, space_shapes::build};
+  list[26] = {train_colors::kLevelSelectScene, train_colors::buildLevelSelect};
+  list[27] = {train_colors::kPlayScene, train_colors::build};
 
   // 28 to 32: MirrorBall
 

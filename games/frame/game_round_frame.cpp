@@ -104,7 +104,7 @@ Node& GameRoundFrame::popupAt(const Template& popup, const char* parentName, Vec
 void GameRoundFrame::LevelComplete() {
   if (std::exchange(over_, true)) return;
   _gameplay = false;
-  if (!rules.shortForm) playSound(&SoundManager::LevelCompleteSound);
+  if (rules.soundsEnd) playSound(&SoundManager::LevelCompleteSound);
   for (const Ref<Node>& popup : findAllTagged(widgets::kPopupTag)) popup->destroy();
   endRound();
   start(_levelCompletewithdelay());

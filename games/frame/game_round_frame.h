@@ -28,6 +28,7 @@ struct RoundRules {
   float rightWait = 0.3f;  ///< Before the next question; 0 for at once.
   float wrongWait = 0.3f;  ///< Before the next question, or the end.
   bool wrongEndsRound = false;
+  bool soundsEnd = !shortForm;
   bool hidesHud = !shortForm;
   float panelWait = shortForm ? 0 : 4;  ///< Before the final panel.
   float adWait = 1;                     ///< Short form: between the final panel and the interstitial.

@@ -3,6 +3,9 @@
 // Twist
 
 // Attention
+Play playCupFiller;
+Play playSpaceShapes;
+Play playTrainColors;
 
 // Speed
 Play playSplittingFish;
@@ -23,6 +26,9 @@ const std::vector<GamePlayer>& gamePlayers() {
       // Twist
 
       // Attention
+      {"CupFiller", playCupFiller, 6},
+      {"SpaceShapes", playSpaceShapes, 30},
+      {"TrainColors", playTrainColors, 25},
 
       // Speed
       {"SplittingFish", playSplittingFish, 120},
