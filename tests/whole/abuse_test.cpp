@@ -58,11 +58,16 @@ TEST_P(Abuse, NorDoesSavedDataThatIsOutOfRangeOrOfTheOtherType) {
 
   for (const int hostile : {-1, INT_MIN, 1000, INT_MAX, 0}) {
     SCOPED_TRACE(hostile);
-    TestApp app({.interstitials = false}, findProgram(visit.program)->scenes());
+    StoredChanges spoilt;
     for (const auto& [key, value] : used) {
       const bool otherType = hostile == 0;
-      std::holds_alternative<int>(value) != otherType ? prefs().setInt(key, hostile) : prefs().setString(key, "?/..\n");
+      spoilt[key] = std::holds_alternative<int>(value) != otherType ? StoredValue(hostile) : StoredValue("?/..\n");
     }
+    {
+      const TestApp idle([](Node&) {});
+      ASSERT_TRUE(SqliteStore(folder.path(), services().log).save(spoilt));
+    }
+    TestApp app({.dataFolder = folder.path(), .interstitials = false}, findProgram(visit.program)->scenes());
     rampage(visit, app, 4, 150);
   }
 }
