@@ -3,6 +3,8 @@
 // Twist
 
 // Attention
+Play playPlaneSwipe;
+Play playFishFeed;
 
 // Speed
 Play playSplittingFish;
@@ -13,8 +15,14 @@ Play playSpeedMatch;
 
 // Flex
 Play playBrainShift;
+Play playBrainColorMatch;
+Play playBrainDirectionFlow;
+Play playBrainFruits;
 
 // Calculations
+Play playMathTrueFalse;
+Play playMathMCQ;
+Play playMathBilling;
 
 // Reflex
 
@@ -23,6 +31,8 @@ const std::vector<GamePlayer>& gamePlayers() {
       // Twist
 
       // Attention
+      {"PlaneSwipe", playPlaneSwipe, 100},
+      {"FishFeed", playFishFeed, 25},
 
       // Speed
       {"SplittingFish", playSplittingFish, 120},
@@ -34,8 +44,14 @@ const std::vector<GamePlayer>& gamePlayers() {
 
       // Flex
       {"BrainShift", playBrainShift, 40},
+      {"BrainColorMatch", playBrainColorMatch, 30},
+      {"BrainDirectionFlow", playBrainDirectionFlow, 30},
+      {"BrainFruits", playBrainFruits, 35},
 
       // Calculations
+      {"MathTrueFalse", playMathTrueFalse, 30},
+      {"MathMCQ", playMathMCQ, 30},
+      {"MathBilling", playMathBilling, 55},
 
       // Reflex
   };
