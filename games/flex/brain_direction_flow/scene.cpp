@@ -60,9 +60,9 @@ Node& bottle(Node& parent) {
 std::vector<Ref<Node>> entryPoints(Node& canvas, const char* name, Vec2 first, Vec2 last) {
   constexpr int kCount = 4;
   Node& row = group(canvas, name);
-  std::vector<Ref<Node>> points;
+  std::vector<Ref<Node>> points(kCount);
   for (int i = 0; i < kCount; ++i) {
-    points.emplace_back(group(row, "Entry", first + (last - first) * (static_cast<float>(i) / (kCount - 1))));
+    points[i] = group(row, "Entry", first + (last - first) * (static_cast<float>(i) / (kCount - 1)));
   }
   return points;
 }
