@@ -1,7 +1,10 @@
 #include "apps/programs.h"
 #include "games/attention/cup_filler/scene.h"
+#include "games/attention/fish_feed/fish_feed.h"
+#include "games/attention/plane_swipe/plane_swipe.h"
 #include "games/attention/space_shapes/scene.h"
 #include "games/attention/train_colors/scene.h"
+#include "games/calculations/scenes.h"
 #include "games/flex/scenes.h"
 #include "games/speed/scenes.h"
 #include "shell/routing_keys.h"
@@ -19,13 +22,15 @@ SceneList liveScenes() {
 
   // 4: Level4
 
-  // 5: Level5
+  list[5] = {"Level5", buildCalculationsScene};
 
   // 6: Level6
 
   // 7: Level7
 
   list[8] = {kTutorialsScene, buildTutorialsScene};
+  list[9] = {"PlaneDirection", plane_swipe::build};
+  list[10] = {"FishFeeding", fish_feed::build};
 
   // 9 to 27: the Attention scenes
 

@@ -70,6 +70,19 @@ struct Fitted {
   }
 };
 
+/// Strokes a line's letters, and leaves the context ready to draw them over the stroke.
+void drawOutline(cairo_t* context, PangoLayoutLine* line, const LabelPaint& paint) {
+  glm::dvec2 start;
+  cairo_get_current_point(context, &start.x, &start.y);
+  pango_cairo_layout_line_path(context, line);
+  setSource(context, paint.outlineColor);
+  cairo_set_line_width(context, 2 * paint.outline);
+  cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(context);
+  setSource(context, paint.color);
+  cairo_move_to(context, start.x, start.y);
+}
+
 float shareOf(Align align) { return align == Align::Left ? 0 : align == Align::Right ? 1 : 0.5f; }
 float shareOf(VerticalAlign align) {
   return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Bottom ? 1 : 0.5f;
@@ -140,6 +153,7 @@ Bitmap LabelPainter::rasterise(const LabelPaint& paint, float pixelsPerUnit) {
   for (int i = 0; i < fitted.lineCount(); ++i) {
     cairo_move_to(context.get(), (fitted.size.x - widthOf(fitted.line(i))) * share.x,
                   (static_cast<float>(i) + 0.5f) * fitted.pitch + kBaselineBelowMiddle * fitted.fontSize);
+    if (paint.outline > 0) drawOutline(context.get(), fitted.line(i), paint);
     pango_cairo_show_layout_line(context.get(), fitted.line(i));
   }
   const Vec2 corner = bitmap.box.min - (paint.size - fitted.size) * share * pixelsPerUnit;

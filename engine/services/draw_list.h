@@ -44,6 +44,8 @@ struct LabelPaint {
   float lineHeight = 1.2f;
   Align align = Align::Centre;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
+  float outline = 0;
+  Color outlineColor{};
 
   bool operator==(const LabelPaint&) const = default;
 };

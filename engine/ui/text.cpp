@@ -23,7 +23,9 @@ std::optional<Paint> Text::paint(float unit) const {
                     .minFontSize = bestFit ? std::min(size, kSmallestReadable) : size,
                     .lineHeight = lineHeight,
                     .align = align,
-                    .verticalAlign = verticalAlign};
+                    .verticalAlign = verticalAlign,
+                    .outline = outline * unit,
+                    .outlineColor = outlineColor};
 }
 
 void drawImmediateLabel(const Rect& pixels, const std::string& text) {

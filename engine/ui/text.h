@@ -20,6 +20,8 @@ class Text : public StageComponent {
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   std::string font;  ///< A family to try before the usual ones.
   std::string language;
+  float outline = 0;  ///< Around the letters, in the node's own units.
+  Color outlineColor;
 
   /// Shows a number in decimal.
   void show(int number) { text = std::to_string(number); }

@@ -12,7 +12,6 @@ std::string clockText(float secondsLeft) {
 }
 
 Routine countIn(Ref<Node> counter, Ref<AudioSource> source, float goWait) {
-  static constexpr float kBeforeCounter = 0.1f;
   static constexpr float kBeforeBeeps[] = {0.2f, 0.67f, 0.67f};
   co_await delay(kBeforeCounter);
   if (counter) counter->setActive(true);

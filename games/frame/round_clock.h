@@ -8,6 +8,9 @@
 /// "01:15" for 75 seconds left; never less than "00:00".
 std::string clockText(float secondsLeft);
 
+/// Seconds from the start of `countIn` until its counter shows.
+inline constexpr float kBeforeCounter = 0.1f;
+
 /// The start counter: shows `counter`, if there is one, after 0.1 s, beeps three times and, `goWait` later, gives the
 /// go sound.
 Routine countIn(Ref<Node> counter, Ref<AudioSource> source, float goWait);

@@ -46,7 +46,8 @@ void SwipeManager::DetectSwipe2() {
 bool SwipeManager::capture() {
   const Input& pointer = input();
   if (pointer.pointerWentDown() && !pointer.pressWasOnUi()) _firstPressPos = pointer.pointerPixel();
-  if (!pointer.pointerIsTouch() && !pointer.pointerWentDown()) SwipeDirection = Swipe::None;
+  const bool touching = pointer.pointerIsTouch() && pointer.pointerHeld();
+  if (!touching && !pointer.pointerWentDown()) SwipeDirection = Swipe::None;
   if (!pointer.pointerWentUp() || !_firstPressPos) return false;
 
   _secondPressPos = pointer.pointerPixel();
@@ -61,9 +62,10 @@ void SwipeDetector::onFrame() {
   if (input().pointerWentDown()) {
     mStartPosition = input().pointerPixel();
     mSwipeStartTime = gameClock().time;
+    pressedInPause_ = timeScale() == 0;
   }
   KeyboardControl();
-  if (input().pointerWentUp()) classify(input().pointerPixel() - mStartPosition);
+  if (input().pointerWentUp() && !pressedInPause_) classify(input().pointerPixel() - mStartPosition);
   drawImmediateLabel(Rect::around(input().viewport.pixels / 2.0f, kMessagePixels), kMessages.at(mMessageIndex));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,14 @@ enum class Swipe { None, Up, Down, Left, Right, UpLeft, UpRight, DownLeft, DownR
 Swipe classifySwipe(Vec2 drag, float minLength);
 /// "Up", "Downleft".
 std::string nameOf(Swipe swipe);
+
+/// A way that a thing can point: the name of the swipe that way, and the turn for a picture that is drawn pointing up.
+struct Heading {
+  const char* name;
+  float angle;
+};
+
+inline constexpr std::array<Heading, 4> kHeadings{{{"Left", 90}, {"Down", 180}, {"Up", 0}, {"Right", -90}}};
 
 /// A game that is played by swiping, and what it does with a direction's name.
 struct SwipeListener {
@@ -74,4 +83,5 @@ class SwipeDetector : public Component {
   Vec2 mStartPosition{0, 0};
   double mSwipeStartTime = 0;
   int mMessageIndex = 0;
+  bool pressedInPause_ = false;
 };

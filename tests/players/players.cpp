@@ -6,6 +6,8 @@
 Play playCupFiller;
 Play playSpaceShapes;
 Play playTrainColors;
+Play playPlaneSwipe;
+Play playFishFeed;
 
 // Speed
 Play playSplittingFish;
@@ -16,8 +18,14 @@ Play playSpeedMatch;
 
 // Flex
 Play playBrainShift;
+Play playBrainColorMatch;
+Play playBrainDirectionFlow;
+Play playBrainFruits;
 
 // Calculations
+Play playMathTrueFalse;
+Play playMathMCQ;
+Play playMathBilling;
 
 // Reflex
 
@@ -29,6 +37,8 @@ const std::vector<GamePlayer>& gamePlayers() {
       {"CupFiller", playCupFiller, 6},
       {"SpaceShapes", playSpaceShapes, 30},
       {"TrainColors", playTrainColors, 25},
+      {"PlaneSwipe", playPlaneSwipe, 100},
+      {"FishFeed", playFishFeed, 25},
 
       // Speed
       {"SplittingFish", playSplittingFish, 120},
@@ -40,8 +50,14 @@ const std::vector<GamePlayer>& gamePlayers() {
 
       // Flex
       {"BrainShift", playBrainShift, 40},
+      {"BrainColorMatch", playBrainColorMatch, 30},
+      {"BrainDirectionFlow", playBrainDirectionFlow, 30},
+      {"BrainFruits", playBrainFruits, 35},
 
       // Calculations
+      {"MathTrueFalse", playMathTrueFalse, 30},
+      {"MathMCQ", playMathMCQ, 30},
+      {"MathBilling", playMathBilling, 55},
 
       // Reflex
   };

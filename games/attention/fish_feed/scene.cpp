@@ -1,0 +1,158 @@
+#include "games/frame/scene.h"
+
+#include <algorithm>
+
+#include "games/attention/fish_feed/bubbles.h"
+#include "games/attention/fish_feed/fish_controller.h"
+#include "games/attention/fish_feed/fish_feed.h"
+
+using namespace widgets;
+
+namespace fish_feed {
+namespace {
+
+/// The fishes' own bounds would crowd twelve of them into the middle of the stage, so their area is enlarged.
+constexpr float kAreaScale = 1.45f;
+constexpr Vec2 kFishSize = Vec2{170, 119} / kAreaScale;
+constexpr Vec2 kFishTapSize = Vec2{170, theme::kTapSize} / kAreaScale;
+constexpr float kRationPitch = 72;
+constexpr float kBarHeight = 92;
+// Marks lie above all fish, and the food above the marks.
+constexpr int kFishMarkOrder = 1;
+constexpr int kFoodOrder = 2;
+
+Image& art(Node& parent, std::string name, const std::string& file, Vec2 at, Vec2 size) {
+  return picture(parent, std::move(name), "games/fish_feed/" + file, at, size);
+}
+
+// A pause hides the pond and so rewinds its animations. Each that must not play twice ends by switching itself off.
+void hide(Node& node) { node.setActive(false); }
+void stopAnimating(Node& node) { node.get<Animator>().setEnabled(false); }
+
+Node& fishMark(Node& fish, const char* name, Mark kind) {
+  Node& node = mark(fish, name, kind, {0, kFishSize.y * 0.55f}, 92 / kAreaScale);
+  node.sortingOrder = kFishMarkOrder;
+  // Ticks and crosses are gone within a second, or there would be nothing to remember.
+  if (kind != Mark::Missed) {
+    node.get<Animator>().setController(animations::popIn(0.18f).alpha({{0.55f, 1}, {0.85f, 0}}).call(0.85f, hide));
+  }
+  node.setActive(false);
+  return node;
+}
+
+void addFish(Node& area, int index) {
+  // They look alike, but no two neighbours keep pace, so none stays hidden behind another.
+  static constexpr std::array kSpeeds{0.62f, 0.8f, 0.5f, 0.71f, 0.56f, 0.86f};
+  Node& node = group(area, "Fish" + std::to_string(index + 1), {0, 0}, kFishTapSize);
+  node.setActive(false);
+  auto& fish = node.add<FishController>();
+  fish.Speed = -kSpeeds[index % kSpeeds.size()];
+  tappable(node).onClick(fish, &FishController::btnFishFood);
+
+  Node& body = group(node, "Body");
+  fish.AnimLeft = art(body, "AnimLeft", "fish", {0, 0}, kFishSize).node();
+  fish.AnimRight = art(body, "AnimRight", "fish_right", {0, 0}, kFishSize).node();
+  const Controller turn = Clip("turn").scaleX({{0, 0.3f}, {0.18f, 1, Ease::Out}});
+  for (Node* side : body.children()) side->add<Animator>(turn);
+  // The gulp leaves no trace by which a fed fish could be told.
+  node.add<Animator>(Clip("gulp").call(0.35f, stopAnimating).on("Body").scale({{0, 1}, {0.12f, 1.2f}, {0.35f, 1}}))
+      .setEnabled(false);
+
+  fish.imgTick = fishMark(node, "imgTick", Mark::Right);
+  fish.imgCross = fishMark(node, "imgCross", Mark::Wrong);
+  fish.imgMinus = fishMark(node, "imgMinus", Mark::Missed);
+}
+
+Node& buildWater(Node& canvas) {
+  constexpr float kLift = theme::kTop + 40 - BubbleManager::kSurfaceY;
+  Node& water = group(canvas, "Water", {0, kLift});
+  auto& generator = water.add<BubbleGenerator>();
+  generator.WaterParent = water;
+  generator.GenerateTimer = 0.8f;
+  generator.BubblePrefab = [](Node& parent) -> Node& {
+    Node& bubble = art(parent, "Bubble", "bubble", {0, 0}, Vec2(90)).node();
+    bubble.add<BubbleManager>();
+    bubble.add<Animator>(animations::fadeIn(0.6f));
+    return bubble;
+  };
+  for (const Vec2& at : {Vec2{-460, -380}, {-380, -620}, {-220, -700}, {240, -680}, {380, -560}, {470, -320}}) {
+    generator.BubblePositions.emplace_back(group(water, "BubblePosition", at - Vec2{0, kLift}));
+  }
+  return water;
+}
+
+void addMachine(Node& canvas, GameManager_FishFeeding& game) {
+  constexpr float kFillSeconds = 0.5f;
+  game.Machine = art(canvas, "Machine", "feeder", {0, -670}, {260, 280}).node();
+  game.FishFoodsAnim = group(*game.Machine, "FishFoodsAnim", {0, -4});
+  game.FishFoodsAnim->sortingOrder = kFoodOrder;
+  const Controller filling =
+      Clip("fill").fill({{0, 0}, {kFillSeconds, 1, Ease::Linear}}).call(kFillSeconds, stopAnimating);
+  // One more than can be eaten, so that the machine always has a first child.
+  for (int i = 0; i <= kMostFish; ++i) {
+    Image& food = art(*game.FishFoodsAnim, "Food", "food", {0, 0}, Vec2(96));
+    food.fillAmount = 0;
+    food.node().add<Animator>(filling);
+    food.node().setActive(false);
+  }
+}
+
+/// Fits the bar to the indicators that this pond shows, which are its first child's children.
+class RationBar : public Component {
+  void onLateFrame() override {
+    Node& row = node().child(0);
+    const auto shown = static_cast<float>(std::ranges::count_if(row.children(), &Node::active));
+    row.anchoredPosition.x = -(shown - 1) * kRationPitch / 2;
+    node().sizeDelta.x = shown > 0 ? (shown - 1) * kRationPitch + kBarHeight : 0;
+  }
+};
+
+void addRations(Node& canvas, GameManager_FishFeeding& game) {
+  game.BottomBar = box(canvas, "BottomBar", {0, -880}, {0, kBarHeight}, theme::kPlate, kBarHeight / 2).node();
+  game.FishFoods = group(*game.BottomBar, "FishFoods");
+  game.BottomBar->add<RationBar>();
+  for (int i = 0; i < kMostFish; ++i) {
+    const Vec2 at{kRationPitch * static_cast<float>(i), 0};
+    Node& socket = disc(*game.FishFoods, "Indicator", at, 48, theme::kWhite.withAlpha(0.25f)).node();
+    art(socket, "Ration", "ration", {0, 0}, Vec2(56));
+    socket.setActive(false);
+  }
+}
+
+/// Says which pond comes, and makes way for the counter.
+Text& buildInfo(Node& canvas) {
+  Node& paper = card(canvas, "Info", {0, 80}, {820, 620}).node();
+  label(paper, "Heading", &Texts::Pond, {0, 210}, {700, 90}, theme::kHeadingSize, theme::kSoftInk);
+  Text& pond = label(paper, "txtInfo", "", {0, 80}, {700, 160}, 128);
+  label(paper, "Hint", Caption::step(&Texts::Remember_which_fish_youve), {0, -140}, {700, 220}, 54);
+  paper.add<Animator>(animations::popIn().alpha({{2.25f, 1}, {2.45f, 0}}).call(2.45f, hide));
+  paper.setActive(false);
+  return pond;
+}
+
+}  // namespace
+
+void build(Node& root) {
+  auto& game = root.addChild("Manager").add<GameManager_FishFeeding>();
+  RoundScene scene = buildRound(root, game,
+                                {.backdrop = settingOf("FishFeed"),
+                                 .nativeBanner = true,
+                                 .pauseRestart = [&game] { game.btnRestart(); },
+                                 .pauseQuit = [&game] { game.btnHome(); }});
+  game.PausePanel = scene.panels.child("PausePanel");
+  game.InfoTextPond = scene.pill("InfoTextPond", &Texts::Pond, "");
+  for (const Ref<Text>& text : game.hudTexts) text->node().parent()->setActive(false);
+
+  game.Water = buildWater(scene.canvas);
+  prompt(scene.canvas, Caption::step(&Texts::Your_goal_is_to_feed_each));
+  addMachine(scene.canvas, game);
+  addRations(scene.canvas, game);
+
+  game.FishingArea = group(scene.canvas, "FishingArea", {0, 235});
+  game.FishingArea->scale = Vec2(kAreaScale);
+  game.FishingArea->setsResolution = true;
+  for (int i = 0; i < kMostFish; ++i) addFish(*game.FishingArea, i);
+  game.txtInfo = buildInfo(scene.canvas);
+}
+
+}  // namespace fish_feed

@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// "Level5".
+void buildCalculationsScene(Node& root);

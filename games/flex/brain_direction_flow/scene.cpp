@@ -1,0 +1,111 @@
+#include "games/frame/scene.h"
+
+#include "games/flex/brain_direction_flow/brain_direction_flow.h"
+#include "games/frame/swipe.h"
+
+using namespace widgets;
+
+namespace brain_direction_flow {
+namespace {
+
+/// At ten units a second, a bottle takes five seconds across the stage and ten along it.
+constexpr float kWorldHeight = 100;
+constexpr Vec2 kBottleSize{144, 270};
+constexpr float kColliderSize = 40;
+constexpr Vec2 kLabelSize{396, 170};
+constexpr float kLabelY = -810;
+constexpr Color kUnlit{0, 0, 0};
+/// Labels and hints lie above the bottles, which join the canvas later.
+constexpr int kLabelOrder = 10;
+
+/// Keeps a label readable on its ground, lit or not, and shows its rule while it is lit.
+class Lamp : public Component {
+ public:
+  Lamp(Text& caption, Node& rule) : caption_(caption), rule_(rule) {}
+
+ private:
+  void onLateFrame() override {
+    const Color ground = node().get<Image>().color;
+    caption_->color = theme::textOn(ground);
+    rule_->setActive(ground != kUnlit);
+    node().alpha = ground == kUnlit ? 0.6f : 1;
+  }
+
+  Ref<Text> caption_;
+  Ref<Node> rule_;
+};
+
+/// The label on the left (-1) or the right (1).
+Image& questionLabel(Node& parent, const char* name, TextKey caption, TextKey rule, Sprite bottle, float side) {
+  const Vec2 at{side * (theme::kRightEdge - kLabelSize.x / 2), kLabelY};
+  Image& ground = box(parent, name, at, kLabelSize, kUnlit, theme::kButtonRadius);
+  picture(ground.node(), "Sample", bottle, {-140, 0}, {70, 130});
+  Text& text = label(ground.node(), "Label", caption, {42, 0}, {284, 140}, 54, theme::kWhite);
+  ground.node().add<Lamp>(text, prompt(parent, Caption::step(rule)));
+  return ground;
+}
+
+Node& bottle(Node& parent) {
+  Node& node = group(parent, "Bottle");
+  node.tag = kBottleTag;
+  picture(node, "Picture", {}, {0, 0}, kBottleSize).node().add<Animator>();
+  auto& collider = node.add<Collider>();
+  collider.size = Vec2(kColliderSize);
+  collider.isTrigger = true;
+  node.add<PlaneDirManager>();
+  node.add<Animator>(animations::fadeIn(0.25f));
+  return node;
+}
+
+std::vector<Ref<Node>> entryPoints(Node& canvas, const char* name, Vec2 first, Vec2 last) {
+  constexpr int kCount = 4;
+  Node& row = group(canvas, name);
+  std::vector<Ref<Node>> points(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    points[i] = group(row, "Entry", first + (last - first) * (static_cast<float>(i) / (kCount - 1)));
+  }
+  return points;
+}
+
+/// Four areas around the stage, far enough out for a bottle to be gone from sight when it gets there.
+void addFinishAreas(Node& canvas) {
+  const Vec2 sea = kStageSize + kBottleSize.y + kColliderSize;
+  for (const Vec2& side : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}}) {
+    Node& area = group(canvas, "Finish", side * sea, sea);
+    area.tag = kFinishTag;
+    area.add<Collider>().isTrigger = true;
+  }
+}
+
+}  // namespace
+
+void build(Node& root) {
+  auto& game = root.addChild("Manager").add<GameManager_DirectionandFlow>();
+  const RoundScene scene = buildRound(
+      root, game,
+      {.backdrop = settingOf("BrainDirectionFlow"), .worldHeight = kWorldHeight, .markOffset = {0, kLabelY / 2}});
+  root.addChild("SwipeManager").add<SwipeManager>().directionFlow = {
+      game, [&game](const std::string& direction) { game.judgeSwipe(direction); }};
+
+  game.PlanePrefab = bottle;
+  game.GreenBottle = "games/brain_direction_flow/green_bottle";
+  game.BlueBottle = "games/brain_direction_flow/blue_bottle";
+  game.StartAnim = Clip("turn").scale({{0, 0.6f}, {0.18f, 1, Ease::Out}});
+  game.TopPos = entryPoints(scene.canvas, "TopPos", {-300, 450}, {300, 450});
+  game.Bottom = entryPoints(scene.canvas, "Bottom", {-300, -560}, {300, -560});
+  game.LeftPos = entryPoints(scene.canvas, "LeftPos", {-390, -440}, {-390, 340});
+  game.RightPos = entryPoints(scene.canvas, "RightPos", {390, -440}, {390, 340});
+  addFinishAreas(scene.canvas);
+
+  Node& labels = group(scene.canvas, "Labels");
+  labels.sortingOrder = kLabelOrder;
+  game.txtMoving = questionLabel(labels, "txtMoving", &Texts::Moving, &Texts::If_the_bottle_is_green_swipe_in_the,
+                                 game.GreenBottle, -1);
+  game.txtPointing =
+      questionLabel(labels, "txtPointing", &Texts::Pointing, &Texts::If_the_bottle_is_blue_swipe, game.BlueBottle, 1);
+  game.movingLit = {0, 1, 0};
+  game.pointingLit = {0, 1, 1};
+  game.unlit = kUnlit;
+}
+
+}  // namespace brain_direction_flow
