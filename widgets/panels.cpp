@@ -9,7 +9,7 @@ namespace widgets {
 namespace {
 
 constexpr float kEaseSeconds = 0.2f;
-constexpr Color kVeil = theme::kInk.withAlpha(0.62f);
+constexpr Color kVeil = theme::kInk.withAlpha(0.72f);
 
 Node& cover(Node& parent, std::string name, int order) {
   Node& root = group(parent, std::move(name), {0, 0}, kStageSize);

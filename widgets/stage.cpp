@@ -1,14 +1,26 @@
 #include "widgets/stage.h"
 
+#include <algorithm>
+
 #include "engine/media/audio_source.h"
 #include "widgets/shapes.h"
 
 namespace widgets {
+namespace {
+
+/// Darker and richer: black alone would turn the yellows muddy.
+Color deeper(Color color) {
+  const float brightest = std::max({color.r, color.g, color.b, 0.01f});
+  const Color squared{color.r * color.r / brightest, color.g * color.g / brightest, color.b * color.b / brightest};
+  return color.mixed(squared, 0.4f).darker(0.07f);
+}
+
+}  // namespace
 
 Node& gradient(Node& canvasNode, Color color) {
   Image& wash = box(canvasNode, "Gradient", {0, 0}, kStageSize, color.lighter(0.1f));
   wash.node().clipsChildren = true;
-  wash.bottomColor = color.darker(0.14f);
+  wash.bottomColor = deeper(color);
   disc(wash.node(), "UpperGlow", {440, 700}, 760, theme::kWhite.withAlpha(0.08f));
   disc(wash.node(), "LowerGlow", {-520, -680}, 920, theme::kWhite.withAlpha(0.06f));
   return wash.node();
