@@ -12,6 +12,8 @@ namespace {
 
 using Layout = Owned<PangoLayout, g_object_unref>;
 
+/// Every text is shaped at this one size and then scaled: for each new size Pango would search all fonts again.
+constexpr float kShapedSize = 100;
 /// Each step of best fit keeps this share of the size.
 constexpr float kShrinkStep = 0.93f;
 constexpr float kFitTolerance = 1;
@@ -63,24 +65,35 @@ struct Fitted {
   PangoLayoutLine* line(int index) const { return pango_layout_get_line_readonly(layout.get(), index); }
   bool fits(Vec2 box) const { return size.x <= box.x + kFitTolerance && size.y <= box.y + kFitTolerance; }
 
-  void measure(float lineHeight) {
-    pitch = fontSize * lineHeight;
+  /// Stage units to one of the layout's.
+  float scale() const { return fontSize / kShapedSize; }
+  float lineWidth(int index) const { return widthOf(line(index)) * scale(); }
+
+  void wrap(const LabelPaint& paint) {
+    pango_layout_set_width(layout.get(), toPango(paint.size.x / scale()));
+    pitch = fontSize * paint.lineHeight;
     size = {0, pitch * static_cast<float>(lineCount())};
-    for (int i = 0; i < lineCount(); ++i) size.x = std::max(size.x, widthOf(line(i)));
+    for (int i = 0; i < lineCount(); ++i) size.x = std::max(size.x, lineWidth(i));
   }
 };
 
-/// Strokes a line's letters, and leaves the context ready to draw them over the stroke.
-void drawOutline(cairo_t* context, PangoLayoutLine* line, const LabelPaint& paint) {
-  glm::dvec2 start;
-  cairo_get_current_point(context, &start.x, &start.y);
-  pango_cairo_layout_line_path(context, line);
-  setSource(context, paint.outlineColor);
-  cairo_set_line_width(context, 2 * paint.outline);
-  cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(context);
+/// Draws a line with its baseline's left end at `start`.
+void drawLine(cairo_t* context, PangoLayoutLine* line, Vec2 start, float scale, const LabelPaint& paint) {
+  cairo_save(context);
+  cairo_translate(context, start.x, start.y);
+  cairo_scale(context, scale, scale);
+  if (paint.outline > 0) {
+    cairo_move_to(context, 0, 0);
+    pango_cairo_layout_line_path(context, line);
+    setSource(context, paint.outlineColor);
+    cairo_set_line_width(context, 2 * paint.outline / scale);
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(context);
+  }
+  cairo_move_to(context, 0, 0);
   setSource(context, paint.color);
-  cairo_move_to(context, start.x, start.y);
+  pango_cairo_show_layout_line(context, line);
+  cairo_restore(context);
 }
 
 float shareOf(Align align) { return align == Align::Left ? 0 : align == Align::Right ? 1 : 0.5f; }
@@ -109,15 +122,14 @@ struct LabelPainter::Shaper {
     const LabelText text = parseLabel(paint.text);
     pango_layout_set_text(layout, text.plain.data(), static_cast<int>(text.plain.size()));
     setColors(layout, text);
-    pango_layout_set_width(layout, toPango(paint.size.x));
 
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), familiesFor(paint).c_str());
     pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font.get(), toPango(kShapedSize));
+    pango_layout_set_font_description(layout, font.get());
     while (true) {
-      pango_font_description_set_absolute_size(font.get(), toPango(fitted.fontSize));
-      pango_layout_set_font_description(layout, font.get());
-      fitted.measure(paint.lineHeight);
+      fitted.wrap(paint);
       if (fitted.fits(paint.size) || fitted.fontSize <= paint.minFontSize) return fitted;
       fitted.fontSize = std::max(paint.minFontSize, std::floor(fitted.fontSize * kShrinkStep));
     }
@@ -149,12 +161,10 @@ Bitmap LabelPainter::rasterise(const LabelPaint& paint, float pixelsPerUnit) {
   Bitmap bitmap = Bitmap::around(fitted.size * pixelsPerUnit, Vec2(kInkOverhang * fitted.fontSize * pixelsPerUnit));
   const CairoContext context = bitmap.draw();
   cairo_scale(context.get(), pixelsPerUnit, pixelsPerUnit);
-  setSource(context.get(), paint.color);
   for (int i = 0; i < fitted.lineCount(); ++i) {
-    cairo_move_to(context.get(), (fitted.size.x - widthOf(fitted.line(i))) * share.x,
-                  (static_cast<float>(i) + 0.5f) * fitted.pitch + kBaselineBelowMiddle * fitted.fontSize);
-    if (paint.outline > 0) drawOutline(context.get(), fitted.line(i), paint);
-    pango_cairo_show_layout_line(context.get(), fitted.line(i));
+    const Vec2 start{(fitted.size.x - fitted.lineWidth(i)) * share.x,
+                     (static_cast<float>(i) + 0.5f) * fitted.pitch + kBaselineBelowMiddle * fitted.fontSize};
+    drawLine(context.get(), fitted.line(i), start, fitted.scale(), paint);
   }
   const Vec2 corner = bitmap.box.min - (paint.size - fitted.size) * share * pixelsPerUnit;
   bitmap.box = {corner, corner + paint.size * pixelsPerUnit};
