@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <numbers>
+#include <sstream>
 
 #include "platform/assets.h"
 
@@ -122,7 +124,13 @@ std::optional<PicturePainter::Document> PicturePainter::open(Sprite sprite) {
   if (const auto known = sizes_.find(sprite.name()); known != sizes_.end() && known->second.x == 0) return std::nullopt;
 
   Document document;
-  document.handle.reset(rsvg_handle_new_from_file(assetPath("pictures", sprite.name(), ".svg").c_str(), nullptr));
+  // From memory: given a path, librsvg would first load GIO's file-system modules.
+  std::ostringstream source;
+  source << std::ifstream(assetPath("pictures", sprite.name(), ".svg")).rdbuf();
+  if (const std::string_view bytes = source.view(); !bytes.empty()) {
+    document.handle.reset(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), nullptr));
+  }
   double width = 0;
   double height = 0;
   if (document.handle) rsvg_handle_get_intrinsic_size_in_pixels(document.handle.get(), &width, &height);

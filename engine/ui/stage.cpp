@@ -13,6 +13,7 @@ constexpr float kStretchAllowance = 0.35f;
 constexpr float kMaxMagnification = 4;
 /// Outlines and tall letters reach a little beyond their rectangle.
 constexpr float kOverhang = 32;
+constexpr float kSliver = 0.01f;
 
 void place(const Node& node, Placement here, const glm::mat2& worldToStage, std::vector<Placement>& placements) {
   Affine local = node.localToParent();
@@ -68,6 +69,9 @@ std::optional<DrawItem> drawItemOf(const Placement& placement) {
       std::clamp(std::ceil(std::max(std::abs(scale.x), scale.y) - kStretchAllowance), 1.0f, kMaxMagnification);
   auto paint = placement.component->paint(placement.unit * magnification);
   if (!paint) return std::nullopt;
+  // A carousel's next page touches the stage's edge, and is not worth rasterising for that.
+  const auto* picture = std::get_if<PicturePaint>(&*paint);
+  if (picture && picture->outline == 0 && box.overlap(placement.clip).size().x < kSliver) return std::nullopt;
   return DrawItem{.paint = std::move(*paint),
                   .centre = box.centre(),
                   .stretch = scale / magnification,
