@@ -6,6 +6,7 @@
 #include "games/attention/train_colors/scene.h"
 #include "games/calculations/scenes.h"
 #include "games/flex/scenes.h"
+#include "games/memory/scenes.h"
 #include "games/speed/scenes.h"
 #include "shell/routing_keys.h"
 #include "shell/scenes.h"
@@ -20,7 +21,7 @@ SceneList liveScenes() {
 
   list[3] = {"Level3", buildFlexScene};
 
-  // 4: Level4
+  list[4] = {"Level4", buildMemoryScene};
 
   list[5] = {"Level5", buildCalculationsScene};
 
@@ -41,7 +42,7 @@ SceneList liveScenes() {
   list[26] = {train_colors::kLevelSelectScene, train_colors::buildLevelSelect};
   list[27] = {train_colors::kPlayScene, train_colors::build};
 
-  // 28 to 32: MirrorBall
+  addMirrorBallScenes(list);
 
   return list;
 }

@@ -15,6 +15,11 @@ Play playSpeedPack;
 Play playSpeedMatch;
 
 // Memory
+Play playMirrorBall;
+Play playMemoryMatrix;
+Play playMemoryMatch;
+Play playTidalWaves;
+Play playMemoryPath;
 
 // Flex
 Play playBrainShift;
@@ -47,6 +52,11 @@ const std::vector<GamePlayer>& gamePlayers() {
       {"SpatialSpeedMatch", playSpeedMatch, 50},
 
       // Memory
+      {"MirrorBall", playMirrorBall, 8},
+      {"MemoryMatrix", playMemoryMatrix, 13},
+      {"MemoryMatch", playMemoryMatch, 40},
+      {"TidalWaves", playTidalWaves, 15},
+      {"MemoryPath", playMemoryPath, 24},
 
       // Flex
       {"BrainShift", playBrainShift, 40},
