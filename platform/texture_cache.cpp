@@ -22,13 +22,26 @@ std::uint32_t straight(std::uint32_t pixel) {
   return (pixel & kAlpha) | channel(16) | channel(8) | channel(0);
 }
 
+/// Flat pictures come in long runs of one pixel, which is worked out once.
+void straighten(std::span<std::uint32_t> pixels) {
+  std::uint32_t given = 0;
+  std::uint32_t result = 0;
+  for (std::uint32_t& pixel : pixels) {
+    if (pixel != given) result = straight(given = pixel);
+    pixel = result;
+  }
+}
+
 /// Clear pixels are black, and would darken the edge of whatever is stretched or turned: they take a neighbour's
 /// colour.
 void bleed(std::span<std::uint32_t> pixels, std::size_t width) {
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    if (pixels[i] & kAlpha) continue;
-    for (const std::size_t beside : {i - 1, i + 1, i - width, i + width}) {
-      if (beside < pixels.size() && (pixels[beside] & kAlpha)) pixels[i] = pixels[beside] & ~kAlpha;
+  for (const std::size_t step : {std::size_t{1}, width}) {
+    for (std::size_t i = step; i < pixels.size(); ++i) {
+      std::uint32_t& before = pixels[i - step];
+      std::uint32_t& here = pixels[i];
+      const bool beforeIsClear = (before & kAlpha) == 0;
+      if (beforeIsClear == ((here & kAlpha) == 0)) continue;
+      beforeIsClear ? before = here& ~kAlpha : here = before & ~kAlpha;
     }
   }
 }
@@ -93,7 +106,7 @@ Texture TextureCache::upload(const Bitmap& bitmap) {
   const std::span pixels(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(bitmap.surface.get())),
                          areaOf(size));
   Texture texture{nullptr, size, bitmap.box, fillsItsBox(pixels, bitmap)};
-  if (!texture.opaque) std::ranges::transform(pixels, pixels.begin(), straight);
+  if (!texture.opaque) straighten(pixels);
   bleed(pixels, size.x);
   texture.handle.reset(
       SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
