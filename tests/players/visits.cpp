@@ -1,5 +1,7 @@
 #include "tests/players/visits.h"
 
+#include <algorithm>
+
 #include "engine/scene/preferences.h"
 #include "shell/catalog.h"
 #include "shell/promotion/offline_banners.h"
@@ -77,6 +79,23 @@ void walkTutorials(Player& player, const Notice& notice) {
   }
 }
 
+/// The level selects, and the levels and panels that a good player's first round does not come by.
+void walkLevels(Player& player, const Notice& notice) {
+  constexpr double kIntoPlay = 7;
+  constexpr double kLongestRound = 200;
+  player.waitFor("btnSelect");
+  const auto tutorials = std::ranges::find(scenes().list(), kTutorialsScene, &Scene::name);
+  for (auto scene = std::next(tutorials); scene != scenes().list().end(); ++scene) {
+    player.load(scene->name);
+    player.wait(kIntoPlay);
+    notice();
+  }
+  player.load("TrainColor");
+  player.waitFor("LevelFailedPanel", kLongestRound);
+  player.wait(kSettleSeconds);
+  notice();
+}
+
 void walkGame(const GamePlayer& entry, Player& player, const Notice& notice) {
   player.openGame(entry.game);
   entry.play(player);
@@ -93,16 +112,19 @@ void walkGame(const GamePlayer& entry, Player& player, const Notice& notice) {
 std::vector<Visit> allVisits() {
   std::vector<Visit> visits{{"cards", kLiveProgram, walkCards},
                             {"panels", kLiveProgram, walkPanels},
-                            {"tutorials", kLiveProgram, walkTutorials}};
+                            {"tutorials", kLiveProgram, walkTutorials},
+                            {"levels", kLiveProgram, walkLevels}};
   for (const GamePlayer& entry : gamePlayers()) {
-    visits.push_back({entry.game, kLiveProgram, std::bind_front(walkGame, entry)});
+    visits.push_back({entry.game, kLiveProgram, std::bind_front(walkGame, entry), true});
   }
   for (const OlderPlayer& entry : olderPlayers()) {
-    visits.push_back({entry.program, entry.program, [&entry](Player& player, const Notice& notice) {
+    visits.push_back({entry.program, entry.program,
+                      [&entry](Player& player, const Notice& notice) {
                         entry.play(player);
                         player.wait(kSettleSeconds);
                         notice();
-                      }});
+                      },
+                      true});
   }
   return visits;
 }

@@ -12,6 +12,8 @@ struct Visit {
   std::string program;
   /// Calls `notice` at sights that differ from the last in content only, such as a carousel's pages.
   std::function<void(Player&, const std::function<void()>& notice)> walk;
+  /// It plays one game or older project, whose moments an onlooker has to pick for themselves.
+  bool isGame = false;
 };
 
 /// Between them they come by every screen: the menu's, each game's and each older project's.

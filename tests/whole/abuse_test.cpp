@@ -1,7 +1,6 @@
 #include <climits>
 
 #include "platform/sqlite_store.h"
-#include "shell/catalog.h"
 #include "shell/routing_keys.h"
 #include "tests/players/monkey.h"
 #include "tests/players/visits.h"
@@ -15,18 +14,17 @@ using Abuse = testing::TestWithParam<Visit>;
 
 /// Takes the monkey back to what it is meant to try whenever it has found the live menu.
 void rampage(const Visit& visit, TestApp& app, std::uint64_t seed, int acts) {
-  const bool isGame = std::ranges::count(catalog::games(), visit.name, &catalog::Game::name) > 0;
-  const bool isOlder = visit.program != kLiveProgram;
+  const bool inMenu = visit.program == kLiveProgram;
   Random random(seed);
   app.wait(0.1);
   const int firstScene = scenes().activeIndex();
   for (int act = 0; act < acts; ++act) {
-    if (app.scene() == kMainMenuScene && (isGame || isOlder) && !app.closeAd()) {
+    if (app.scene() == kMainMenuScene && visit.isGame && !app.closeAd()) {
       app.touch = true;
       app.wait(0.1);
       MenuReturnRecord::clear();
-      app.load(isGame ? kMainMenuScene : scenes().list().at(firstScene).name);
-      if (isGame) app.openGame(visit.name);
+      app.load(inMenu ? kMainMenuScene : scenes().list().at(firstScene).name);
+      if (inMenu) app.openGame(visit.name);
     }
     monkeyAct(app, random);
   }
@@ -80,7 +78,7 @@ std::string nameOf(const testing::TestParamInfo<Visit>& info) {
 
 std::vector<Visit> gameVisits() {
   std::vector<Visit> visits = allVisits();
-  visits.erase(visits.begin(), visits.begin() + 3);
+  visits.erase(visits.begin(), visits.begin() + 4);
   return visits;
 }
 

@@ -44,7 +44,6 @@ class Photographer {
 
   void watch() {
     if (++frames_ % kFramesBetweenLooks != 0) return;
-    // The shell's own screens are noticed by the visits that are about them.
     if (player_.scene() == kMainMenuScene || player_.scene() == kTutorialsScene) return;
     const double now = player_.time();
     if (!playBegan_) playBegan_ = now;
@@ -108,7 +107,7 @@ int main(int argc, char** argv) try {
     Player player({.language = argc > 2 ? argv[2] : "English", .interstitials = false},
                   findProgram(visit.program)->scenes());
     Photographer photographer(player, folder / visit.name, taken);
-    player.afterFrame = [&] { photographer.watch(); };
+    if (visit.isGame) player.afterFrame = [&] { photographer.watch(); };
     visit.walk(player, [&] { photographer.take(); });
     if (const auto errors = player.logged(LogKind::Error); !errors.empty()) throw std::runtime_error(errors.front());
   }
