@@ -84,11 +84,20 @@ void bestPlate(Node& face, const char* name, TextKey caption, const std::string&
   label(plate, "Value", value, {0, -22}, {360, 60}, 48);
 }
 
+/// "38 Correct", but "Level 4"; a dash until the game has been played.
+std::string bestLine(const std::string& key, TextKey unit) {
+  if (!prefs().has(key)) return "–";
+  const int best = prefs().getInt(key);
+  if (!unit) return std::to_string(best);
+  const bool isRank = unit == &Texts::Level || unit == &Texts::TRIAL;
+  return isRank ? joinLine({texts().*unit, " ", std::to_string(best)}) : countLine(best, texts().*unit);
+}
+
 void bestPlates(Node& face, const catalog::Game::Best& best) {
   if (best.key.empty()) return;
   const float x = best.topScoreKey.empty() ? 0 : 200;
-  bestPlate(face, "BestStat", &Texts::Best_Stat, countLine(prefs().getInt(best.key), texts().*best.unit), x);
-  if (x > 0) bestPlate(face, "BestScore", &Texts::Best_Score, std::to_string(prefs().getInt(best.topScoreKey)), -x);
+  bestPlate(face, "BestStat", &Texts::Best_Stat, bestLine(best.key, best.unit), x);
+  if (x > 0) bestPlate(face, "BestScore", &Texts::Best_Score, bestLine(best.topScoreKey, nullptr), -x);
 }
 
 void gameCard(Node& page, const catalog::Game& game, const Button::Action& play) {
