@@ -44,7 +44,7 @@ check-window: build
 sanitize: packages
 	cmake --preset sanitize
 	cmake --build build/sanitize
-	$(CTEST) --test-dir build/sanitize
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak_suppressions.txt:print_suppressions=0 $(CTEST) --test-dir build/sanitize
 
 format: packages
 	@clang-format -i $(wildcard $(SOURCES))
