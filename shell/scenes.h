@@ -5,6 +5,7 @@
 class FavriteManager;
 class MainMenuManager;
 class Node;
+class ShowAd;
 
 /// Build index 0.
 void buildStartScene(Node& root);
@@ -17,7 +18,7 @@ void buildTutorialsScene(Node& root);
 void addProcessWideObjects(Node& root);
 
 // The parts that those scenes are made of.
-void buildRateHolder(Node& root);
+void buildRatePanels(Node& layer, ShowAd& holder);
 Node& buildPromotionPanel(Node& parent);
 Node& buildMoreGamesPanel(Node& canvas, MainMenuManager& menu);
 void buildMenuPanels(Node& canvas, MainMenuManager& menu);

@@ -163,5 +163,6 @@ void buildMainMenuScene(Node& root) {
   favourites.CategorySelector = menu.LevelContainer;
   buildFavouritesPanel(layer, favourites);
   buildMenuPanels(layer, menu);
+  if (ShowAd::Instance) buildRatePanels(layer, *ShowAd::Instance);
   menu.LoadingPanel = loadingPanel(layer);
 }

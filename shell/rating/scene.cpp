@@ -54,9 +54,8 @@ Node& ratePanel(Node& canvas, ShowAd& holder) {
 
 }  // namespace
 
-void buildRateHolder(Node& root) {
-  Node& layer = canvas(root, "RateHolder");
-  auto& holder = layer.add<ShowAd>();
+// A label takes its text once, so panels that outlived the menu would keep the language they were first shown in.
+void buildRatePanels(Node& layer, ShowAd& holder) {
   holder.RatePanel = ratePanel(layer, holder);
   holder.FeedBackPanel =
       menuPanel(layer, "FeedBackPanel",

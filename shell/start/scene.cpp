@@ -1,6 +1,7 @@
 #include "localization/app_localization_manager.h"
 #include "shell/orv_ads_manager.h"
 #include "shell/promotion/offline_banners.h"
+#include "shell/rating/rating.h"
 #include "shell/scenes.h"
 #include "shell/start/splash.h"
 #include "widgets/widgets.h"
@@ -9,7 +10,7 @@ void addProcessWideObjects(Node& root) {
   root.addChild("AppLocalizationManager").add<AppLocalizationManager>();
   root.addChild("OrvAdsManager").add<OrvAdsManager>();
   root.addChild("AdsManager").add<AdsManager>().OfflineBannerPrefab = buildPromotionPanel;
-  buildRateHolder(root);
+  root.addChild("RateHolder").add<ShowAd>();
 }
 
 void buildStartScene(Node& root) {

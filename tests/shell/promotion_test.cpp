@@ -59,6 +59,18 @@ TEST(Rating, ManyStarsLeadToTheStoreAndFewToFeedback) {
   }
 }
 
+TEST(Rating, AsksInTheLanguageThatWasChosenSinceItLastAsked) {
+  TestApp app;
+  openRatePanel(app);
+  app.press("btnLater");
+  for (const char* control : {"btnBack", "btnOptions", "btnLanguage", "Danish"}) {
+    app.press(control);
+    app.wait(0.3);
+  }
+  openRatePanel(app);
+  EXPECT_EQ(app.look().text("btnLater/Label"), "Senere");
+}
+
 void openMoreGames(TestApp& app) {
   app.press("btnOptions");
   app.wait(0.3);
