@@ -49,7 +49,9 @@ void FavriteManager::add(const std::string& name) {
   Node* entry = childNamed(*FavButtons, name);
   if (!entry) return;
   entry->attachTo(*FavContent);
-  entry->get<Animator>().setEnabled(true);
+  auto& pulse = entry->get<Animator>();
+  pulse.setEnabled(true);
+  pulse.rewind();  // It may have been a favourite before.
   start(setAnimatorOff(entry));
   entry->setSiblingIndex(0);
   FavDetTex->setActive(false);
