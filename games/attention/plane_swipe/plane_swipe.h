@@ -31,6 +31,7 @@ class GameManager_ArrowSwipe : public GameRoundFrame {
   /// Takes the name of a swipe's direction.
   void judgeSwipe(const std::string& direction);
   void AddScore();
+  void btnRestart() override { scenes().reload(); }
   /// Shows how the swipe went, "Right" or "Wrong", and brings the next flock.
   void SetNewShape(const std::string& outcome) { start(_setNewShape(outcome)); }
 
