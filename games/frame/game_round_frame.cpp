@@ -94,6 +94,10 @@ Routine GameRoundFrame::afterAnswer(float wait, bool endsRound) {
 
 void GameRoundFrame::showPopup(const Template& popup) { popupAt(popup, "Canvas", {0, 0}, kPopupScale); }
 
+void GameRoundFrame::popupAtPointer(const Template& popup) {
+  popupAt(popup, "CanvasAnim", input().pointerInWorld(), kPopupScale);
+}
+
 Node& GameRoundFrame::popupAt(const Template& popup, const char* parentName, Vec2 position, float scale) {
   Node& node = instantiate(popup, *findNode(parentName));
   node.setPosition(position);

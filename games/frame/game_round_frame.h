@@ -101,6 +101,8 @@ class GameRoundFrame : public Component {
   virtual Routine _WrongAns();
   /// Under "Canvas", at its centre, at twice its size.
   virtual void showPopup(const Template& popup);
+  /// Under "CanvasAnim", where the pointer is, at twice its size.
+  static void popupAtPointer(const Template& popup);
   /// Under the node of that name, at a place in the world.
   static Node& popupAt(const Template& popup, const char* parentName, Vec2 position, float scale);
 

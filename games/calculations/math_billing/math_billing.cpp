@@ -3,21 +3,11 @@
 #include "games/calculations/choice_button.h"
 #include "games/calculations/math_billing/bill.h"
 
-namespace {
-
-constexpr float kPopupScale = 2;
-
-}  // namespace
-
 void GameManager_MathBilling::btnAnswer() {
   if (!gameplay()) return;
   const bool right = calculations::pressedChoice() == std::to_string(Answer);
   if (right) ++Level;
   answer(right);
-}
-
-void GameManager_MathBilling::showPopup(const Template& popup) {
-  popupAt(popup, "CanvasAnim", input().pointerInWorld(), kPopupScale);
 }
 
 void GameManager_MathBilling::GenBill() {

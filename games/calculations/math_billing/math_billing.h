@@ -44,7 +44,7 @@ class GameManager_MathBilling : public GameRoundFrame {
  private:
   void nextQuestion() override { GenBill(); }
   void playFrame() override { LevelText->show(Level); }
-  void showPopup(const Template& popup) override;
+  void showPopup(const Template& popup) override { popupAtPointer(popup); }
   void GenBill();
 
   std::array<std::string, 14> Names{"John",  "Shawn", "Patrick", "Guss", "Ethan", "Barry",    "Bruce",

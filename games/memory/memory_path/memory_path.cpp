@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kStartWait = 0.5f;
 constexpr float kNextRouteWait = 2;
-constexpr float kPopupScale = 2;
 
 }  // namespace
 
@@ -41,10 +40,6 @@ Routine GameManager_MemoryCarPath::_GenPuzzle() {
   const int houses = memory_path::housesAfter(Level);
   setLevel(Level + 1);
   layOutRoute(houses);
-}
-
-void GameManager_MemoryCarPath::showPopup(const Template& popup) {
-  popupAt(popup, "CanvasAnim", input().pointerInWorld(), kPopupScale);
 }
 
 void CarController_MemoryCarPath::onCreate() { callLater(&CarController_MemoryCarPath::StartMove, kStartWait); }

@@ -49,7 +49,7 @@ class GameManager_MemoryCarPath : public GameRoundFrame {
  private:
   void startRound() override { setLevel(1); }
   void startPlay() override { layOutRoute(memory_path::housesAfter(Level)); }
-  void showPopup(const Template& popup) override;
+  void showPopup(const Template& popup) override { popupAtPointer(popup); }
 
   Routine _GenPuzzle();
   void layOutRoute(int MaxHouses);
