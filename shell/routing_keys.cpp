@@ -1,6 +1,7 @@
 #include "shell/routing_keys.h"
 
 #include "engine/scene/preferences.h"
+#include "engine/scene/scenes.h"
 
 MenuReturnRecord MenuReturnRecord::read() {
   return {prefs().getString(kGameKey), prefs().getString(kCategoryKey), prefs().getString(kShowKey) == "Yes"};
@@ -10,6 +11,11 @@ void MenuReturnRecord::write() const {
   prefs().setString(kGameKey, game);
   prefs().setString(kCategoryKey, category);
   prefs().setString(kShowKey, show ? "Yes" : "No");
+}
+
+void returnToCard(const std::string& game, const std::string& category) {
+  MenuReturnRecord{game, category}.write();
+  scenes().load(kMainMenuScene);
 }
 
 void resetMemoryRun() {

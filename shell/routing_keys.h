@@ -30,6 +30,9 @@ struct MenuReturnRecord {
   void write() const;
 };
 
+/// Loads the menu, which opens on that game's card.
+void returnToCard(const std::string& game, const std::string& category);
+
 /// Makes the next Memory game begin a fresh run, with its counter.
 void resetMemoryRun();
 /// Makes FishFeed begin at its first pond. More than five fish carry over from the last game.

@@ -24,10 +24,7 @@ void MemoryRoundFrame::setPaused(bool paused) const {
   PausePanel->setActive(paused);
 }
 
-void MemoryRoundFrame::btnMoreGames() const {
-  MenuReturnRecord{rules.game, "Memory"}.write();
-  scenes().load(kMainMenuScene);
-}
+void MemoryRoundFrame::btnMoreGames() const { returnToCard(rules.game, "Memory"); }
 
 bool MemoryRoundFrame::takeFirstTime() {
   if (prefs().getInt(kFirstTimeKey) != 0) return false;

@@ -28,10 +28,7 @@ void CoffeeLevelSelector::btnLevelSelect(const std::string& SceneName) {
   scenes().load(SceneName);
 }
 
-void CoffeeLevelSelector::btnBack() {
-  MenuReturnRecord{"CupFiller", "Attention"}.write();
-  scenes().load(kMainMenuScene);
-}
+void CoffeeLevelSelector::btnBack() { returnToCard("CupFiller", "Attention"); }
 
 void btnManager::onStart() {
   for (const Ref<Text>& text : txts) text->text = node().name;

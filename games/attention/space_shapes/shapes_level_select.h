@@ -11,10 +11,7 @@ class ShapesLevelSelect : public Component {
     scenes().load(space_shapes::kPlayScene);
   }
 
-  void btnHome() {
-    MenuReturnRecord{"SpaceShapes", "Attention"}.write();
-    scenes().load(kMainMenuScene);
-  }
+  void btnHome() { returnToCard("SpaceShapes", "Attention"); }
 };
 
 /// Hides a level's button while the level is locked. Its node is named like the level's key.

@@ -9,10 +9,7 @@ class SelectLevel_train : public Component {
   /// Every level is the same round, which draws its own layout.
   void btnLevelSelect(int /*LevelNumber*/) { scenes().load(train_colors::kPlayScene); }
 
-  void btnBack() {
-    MenuReturnRecord{"TrainColors", "Attention"}.write();
-    scenes().load(kMainMenuScene);
-  }
+  void btnBack() { returnToCard("TrainColors", "Attention"); }
 };
 
 /// Opens its level's button when the key that is named like its node says so.
