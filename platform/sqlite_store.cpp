@@ -31,6 +31,15 @@ void bindText(sqlite3_stmt* statement, int place, const std::string& text) {
   sqlite3_bind_text(statement, place, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+/// Some damage lets every row be read, and then makes every write fail or go astray.
+int checkIntegrity(sqlite3* database) {
+  Statement findings;
+  int result = prepare(database, "PRAGMA integrity_check(1)", findings);
+  if (result == SQLITE_OK) result = sqlite3_step(findings.get());
+  if (result != SQLITE_ROW) return result;
+  return columnText(findings.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
 bool meansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
 
 /// Every byte is escaped, so that no character of a folder's name is taken for a part of the URI.
@@ -83,6 +92,7 @@ StoredValues SqliteStore::load() {
   int result = openForWriting();
   if (result == SQLITE_OK) sqlite3_busy_timeout(database_.get(), kLoadPatienceMs);
   if (result == SQLITE_OK) result = execute(kSetUp);
+  if (result == SQLITE_OK) result = checkIntegrity(database_.get());
   if (result == SQLITE_OK) result = read(values);
   if (result == SQLITE_OK) {
     sqlite3_busy_timeout(database_.get(), 0);

@@ -69,6 +69,22 @@ TEST(Store, ADamagedFileIsKeptAsideAndPlayStartsAfresh) {
   }
 }
 
+TEST(Store, AFileThatReadsButCouldNeverBeWrittenAgainCountsAsDamaged) {
+  const TemporaryFolder folder;
+  {
+    const TestApp app({.dataFolder = folder.path()}, kEmpty);
+    prefs().setInt("old", 1);
+  }
+  // The table's page begins with its kind and the place of its free space, which only a write looks at.
+  constexpr int kFreeSpacePointer = 4096 + 1;
+  std::fstream(fileIn(folder)).seekp(kFreeSpacePointer).put('\xFF').flush();
+
+  TestApp app({.dataFolder = folder.path()}, kEmpty);
+  prefs().setInt("fresh", 1);
+  EXPECT_TRUE(prefs().commit());
+  EXPECT_THAT(app.takeProblems(), ElementsAre(HasSubstr("damaged")));
+}
+
 TEST(Store, WhileAnotherCopyHoldsItPlayGoesOnAndIsSavedLater) {
   const TemporaryFolder folder;
   {
