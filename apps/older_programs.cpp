@@ -15,6 +15,10 @@ SceneList ascendingNumbersScenes() {
 const std::vector<Program>& olderPrograms() {
   static const std::vector<Program> kPrograms{
       {"ascending-numbers", "Ascending Numbers", ascendingNumbersScenes},
+
+      // remind-matrix, feed-the-fish, divide-the-fish, shape-judgement, beach-charm
+
+      // path-drawing, sliding-puzzle, numerical-rain
   };
   return kPrograms;
 }
