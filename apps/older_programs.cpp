@@ -1,4 +1,10 @@
 #include "apps/programs.h"
+#include "games/legacy/beach_charm/beach_charm.h"
+#include "games/legacy/divide_the_fish/divide_the_fish.h"
+#include "games/legacy/feed_the_fish/feed_the_fish.h"
+#include "games/legacy/remind_matrix/remind_matrix.h"
+#include "games/legacy/scene_lists.h"
+#include "games/legacy/shape_judgement/shape_judgement.h"
 #include "games/speed/scenes.h"
 
 namespace {
@@ -16,7 +22,13 @@ const std::vector<Program>& olderPrograms() {
   static const std::vector<Program> kPrograms{
       {"ascending-numbers", "Ascending Numbers", ascendingNumbersScenes},
 
-      // remind-matrix, feed-the-fish, divide-the-fish, shape-judgement, beach-charm
+      {"remind-matrix", "Remind Matrix", [] { return legacy::withOwnMenu(remind_matrix::ownMenuScenes()); }},
+      {"remind-matrix-2", "Remind Matrix",
+       [] { return legacy::withLiveMenu(liveScenes(), remind_matrix::secondCopyScenes()); }},
+      {"feed-the-fish", "Feed the Fish", [] { return legacy::withOwnMenu(feed_the_fish::ownScenes()); }},
+      {"divide-the-fish", "Divide the Fish", [] { return legacy::withOwnMenu(divide_the_fish::ownScenes()); }},
+      {"shape-judgement", "Shape Judgement", [] { return legacy::withOwnMenu(shape_judgement::ownScenes()); }},
+      {"beach-charm", "Beach Charm", [] { return legacy::withOwnMenu(beach_charm::ownScenes()); }},
 
       // path-drawing, sliding-puzzle, numerical-rain
   };

@@ -45,4 +45,11 @@ int buildIndexOf(std::string_view sceneName) {
 
 std::string levelName(std::string_view stem, int number) { return fmt::format("{}{:02}", stem, number); }
 
+SceneList numberedLevels(SceneList first, std::string_view stem, int count, void (*build)(Node& root, int number)) {
+  for (int number = 1; number <= count; ++number) {
+    first.push_back({levelName(stem, number), [=](Node& root) { build(root, number); }});
+  }
+  return first;
+}
+
 }  // namespace legacy

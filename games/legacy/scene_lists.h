@@ -17,4 +17,7 @@ int buildIndexOf(std::string_view sceneName);
 /// "Level" and 3 give "Level03".
 std::string levelName(std::string_view stem, int number);
 
+/// `first`, and after it the levels from 1 to `count`, each built by `build` with its number.
+SceneList numberedLevels(SceneList first, std::string_view stem, int count, void (*build)(Node& root, int number));
+
 }  // namespace legacy
