@@ -3,7 +3,12 @@
 // ascending-numbers
 Play playAscendingNumbers;
 
-// remind-matrix, feed-the-fish, divide-the-fish
+// remind-matrix, feed-the-fish, divide-the-fish, shape-judgement, beach-charm
+void playRemindMatrix(Player& player);
+void playFeedTheFish(Player& player);
+void playDivideTheFish(Player& player);
+void playShapeJudgement(Player& player);
+void playBeachCharm(Player& player);
 
 // shape-judgement, beach-charm, path-drawing
 
@@ -19,7 +24,13 @@ const std::vector<OlderPlayer>& olderPlayers() {
          player.think();
        }},
 
-      // remind-matrix, feed-the-fish, divide-the-fish
+      // remind-matrix, feed-the-fish, divide-the-fish, shape-judgement, beach-charm
+      {"remind-matrix", playRemindMatrix},
+      {"remind-matrix-2", playRemindMatrix},
+      {"feed-the-fish", playFeedTheFish},
+      {"divide-the-fish", playDivideTheFish},
+      {"shape-judgement", playShapeJudgement},
+      {"beach-charm", playBeachCharm},
 
       // shape-judgement, beach-charm, path-drawing
 

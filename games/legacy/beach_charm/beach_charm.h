@@ -44,8 +44,9 @@ class BeachCharmNewDrop : public legacy::GoodieSpawner {
 
 class BeachCharmSpriteClick : public Component {
  public:
-  /// The kinds that have just been tapped.
-  static inline ClassWide<std::array<bool, beach_charm::kKinds.size()>> tapped;
+  using Flags = std::array<bool, beach_charm::kKinds.size()>;
+
+  static inline ClassWide<Flags> tapped{Flags{}};  ///< Just tapped, and not collected yet.
 
   void onFrame() override;
 };

@@ -12,11 +12,11 @@ namespace {
 
 /// In the order of the kinds.
 constexpr std::array<const char*, kKinds.size()> kPictures{
-    "pictograms/shoe",          "games/beach_charm/tube",   "pictograms/shell",         "games/beach_charm/handbag",
-    "pictograms/beach_ball",    "pictograms/bottle",        "pictograms/bucket",        "pictograms/umbrella",
-    "pictograms/lifebuoy",      "pictograms/hat",           "games/beach_charm/basket", "pictograms/watermelon",
-    "pictograms/headphones",    "games/beach_charm/ticket", "pictograms/camera",        "games/beach_charm/newspaper",
-    "pictograms/compass",       "pictograms/sunglasses"};
+    "pictograms/shoe",       "games/beach_charm/tube",   "pictograms/shell",         "games/beach_charm/handbag",
+    "pictograms/beach_ball", "pictograms/bottle",        "pictograms/bucket",        "pictograms/umbrella",
+    "pictograms/lifebuoy",   "pictograms/hat",           "games/beach_charm/basket", "pictograms/watermelon",
+    "pictograms/headphones", "games/beach_charm/ticket", "pictograms/camera",        "games/beach_charm/newspaper",
+    "pictograms/compass",    "pictograms/sunglasses"};
 
 constexpr const char* kIllustration = "cards/tidal_waves";
 constexpr float kItemSize = 280;
@@ -26,7 +26,8 @@ constexpr Vec2 kWaveSize{kStageWidth, 2200};
 constexpr float kWaveOutY = theme::kTop + kWaveSize.y / 2;
 constexpr float kWaveInY = 380;
 
-Backdrop beach() { return {Color::hex(0xE7CB89), "games/tidal_waves/backdrop"}; }
+constexpr Color kSea = Color::hex(0x2DAEDB);
+constexpr Color kSand = Color::hex(0xE7CB89);
 
 Template item(std::size_t kind) {
   return [kind](Node& parent) -> Node& {
@@ -66,7 +67,7 @@ void buildGame(Node& root) {
   auto& judge = manager.add<BeachCharmSaveClick>();
   auto& game = manager.add<BeachCharmGameManager>();
 
-  legacy::LevelScene scene = legacy::buildLevel(root, beach());
+  legacy::LevelScene scene = legacy::buildLevel(root, {kSand, "games/tidal_waves/backdrop"});
   waves.Water = addSea(scene.canvas);
   for (std::size_t kind = 0; kind < kKinds.size(); ++kind) waves.theGoodies.push_back(item(kind));
   waves.xMin = -1.7f;
@@ -92,9 +93,10 @@ void buildGame(Node& root) {
 
 void buildMenu(Node& root) {
   auto& menu = root.addChild("Menu").add<BeachCharmMainMenu>();
-  legacy::buildMenu(root, menu,
-                    {"Beach Charm", "Collect what the waves bring, but never the same thing twice.", beach(), kIllustration},
-                    action(menu, &BeachCharmMainMenu::OnYes));
+  legacy::buildMenu(
+      root, menu,
+      {"Beach Charm", "Collect what the waves bring, but never the same thing twice.", {kSea}, kIllustration},
+      action(menu, &BeachCharmMainMenu::OnYes));
 }
 
 }  // namespace

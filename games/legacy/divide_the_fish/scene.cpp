@@ -124,7 +124,7 @@ void addBar(Node& water, ButtonAction& check) {
   bar.add<DivideFishSideDetection>();
   check.up = addArea<UpCount>(bar, "Up", 1);
   check.down = addArea<DownCount>(bar, "Down", -1);
-  icon(disc(water, "Hub", {0, 0}, 104, theme::kPaper).node(), "restart", {0, 0}, 64, theme::kSoftInk);
+  disc(disc(water, "Hub", {0, 0}, 88, theme::kPaper).node(), "Pin", {0, 0}, 40, theme::kSoftInk);
 }
 
 void buildLevel(Node& root, int number) {
@@ -137,7 +137,7 @@ void buildLevel(Node& root, int number) {
   legacy::LevelScene scene = legacy::buildLevel(root, pond(), kStageHeight);
   legacy::addScoreAndPause(scene, game);
   legacy::addLevelPill(scene, number, kSchools.size());
-  prompt(scene.canvas, "Drag to turn the pole until both sides have the same number of fish");
+  prompt(scene.canvas, "Turn the pole to split the fish evenly");
 
   Node& water = group(scene.canvas, "Pond", kPivot);
   const std::string_view school = kSchools[number - 1];

@@ -19,14 +19,14 @@ class TestTouchController : public Component {
  public:
   using Flags = std::array<bool, feed_the_fish::kFish>;
 
-  static inline ClassWide<Flags> fish;     ///< Just fed, and not counted yet.
-  static inline ClassWide<Flags> fishget;  ///< The pellet is on its way there.
+  static inline ClassWide<Flags> fish{Flags{}};     ///< Just fed, and not counted yet.
+  static inline ClassWide<Flags> fishget{Flags{}};  ///< The pellet is on its way there.
 
   Ref<Animator> Gun;
   int feedscore = 0;
   Ref<Text> feedtxt;
-  float speed = 0;   ///< Of the pellet towards a fish, in world units a second.
-  float speed1 = 0;  ///< And back.
+  float speed = 0;                   ///< Of the pellet towards a fish, in world units a second.
+  float speed1 = 0;                  ///< And back.
   std::vector<Ref<Node>> feedpoint;  ///< The first is the pellet.
   std::array<Ref<Node>, feed_the_fish::kFish> Fishes;
   Ref<Node> starttarget;

@@ -32,7 +32,7 @@ Backdrop sea() { return {kWater, "games/fish_feed/backdrop"}; }
 
 /// Turns a fish's picture, which looks left, the way it swims.
 class FacesAhead : public Component {
-  static constexpr float kTurnPerSecond = 10;
+  static constexpr float kTurnPerSecond = 11;  // No frame catches it edge-on, when it would vanish.
 
   void onLateFrame() override {
     const auto& path = node().get<FollowPath>();
@@ -88,9 +88,9 @@ void addFish(Node& canvas, TestTouchController& touch, int shown) {
 void addGun(Node& canvas, TestTouchController& touch) {
   Node& gun = picture(canvas, "Gun", "games/fish_feed/feeder", kGunAt, {260, 280}).node();
   gun.add<FeedThrough>();
-  touch.Gun = gun.add<Animator>(
-      Controller({Clip("idle"), Clip("shoot").scaleY({{0, 1}, {0.08f, 0.86f, Ease::Out}, {0.3f, 1}})},
-                 {{"idle", "shoot", "Start"}, {"shoot", "idle"}}));
+  touch.Gun =
+      gun.add<Animator>(Controller({Clip("idle"), Clip("shoot").scaleY({{0, 1}, {0.08f, 0.86f, Ease::Out}, {0.3f, 1}})},
+                                   {{"idle", "shoot", "Start"}, {"shoot", "idle"}}));
 
   const Vec2 window = kGunAt - Vec2{0, 4};
   touch.starttarget = group(canvas, "PelletHome", window);
@@ -173,7 +173,8 @@ void buildLevel(Node& root, int number) {
 
 void buildMenu(Node& root) {
   auto& menu = root.addChild("Menu").add<MenuManager>();
-  legacy::buildMenu(root, menu, {"Feed the Fish", "Keep your eye on the fish, and feed each exactly once.", sea(), kIllustration});
+  legacy::buildMenu(root, menu,
+                    {"Feed the Fish", "Keep your eye on the fish, and feed each exactly once.", sea(), kIllustration});
   menu.GameSound = legacy::music(root);
 }
 

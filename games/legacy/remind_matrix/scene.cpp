@@ -50,8 +50,9 @@ struct SecondCopy {
 };
 
 Controller flipping() {
-  return {{Clip("rest"), animations::flip("Back", "Face").named("fold"), animations::flip("Face", "Back").named("unfold")},
-          {{"rest", "fold", "Fold"}, {"fold", "unfold", "Unfold"}, {"unfold", "fold", "Fold"}}};
+  return {
+      {Clip("rest"), animations::flip("Back", "Face").named("fold"), animations::flip("Face", "Back").named("unfold")},
+      {{"rest", "fold", "Fold"}, {"fold", "unfold", "Unfold"}, {"unfold", "fold", "Fold"}}};
 }
 
 Node& tileSide(Node& tile, const char* name, Color color) {
@@ -81,7 +82,7 @@ Node& verdict(Node& canvas, Mark kind) {
 void addPrompts(Node& canvas, int goal) {
   constexpr float kReady = RemindMatrixGameManager::kReadySeconds;
   Node& prompts = group(canvas, "Prompts");
-  prompt(prompts, "Watch closely: remember the tiles that light up").name = "Watch";
+  prompt(prompts, "Remember the tiles that light up").name = "Watch";
   prompt(prompts, "Now tap the " + std::to_string(goal) + " tiles that lit up").name = "Recall";
   prompts.add<Animator>(
       Clip().on("Watch").active({{0, true}, {kReady, false}}).on("Recall").active({{0, false}, {kReady, true}}));
@@ -129,9 +130,10 @@ void buildLevel(Node& root, int number) {
 }
 
 void buildMenu(Node& root) {
-  legacy::buildAskingMenu<RemindMatrixMainMenu>(
-      root, {"Remind Matrix", "Some tiles light up for a second. Tap them all from memory.", {kGround},
-             "cards/memory_matrix"});
+  legacy::buildAskingMenu<RemindMatrixMainMenu>(root, {"Remind Matrix",
+                                                       "Some tiles light up for a second. Tap them all from memory.",
+                                                       {kGround},
+                                                       "cards/memory_matrix"});
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr int kShapes = 4;
 
 constexpr Color kGround = Color::hex(0xF38E4A);
 constexpr Vec2 kCardSize{420, 520};
-constexpr float kTrackY = 20;
+constexpr float kTrackY = 110;
 constexpr float kPlaceX = 250;
 constexpr float kEntryX = 780;
 constexpr float kSpeed = 0.2f;
@@ -54,7 +54,9 @@ Kind& addMover(Node& card, Node& target, bool enabled) {
 
 /// Returns the card; its first child is the picture that is seen.
 Node& buildCard(Node& track, int shape, int tagged) {
-  Node& face = card(track, "TrackCard", {kEntryX, 0}, kCardSize).node();
+  Image& paper = card(track, "TrackCard", {kEntryX, 0}, kCardSize);
+  paper.lipColor = theme::kPaper.darker(0.18f);  // Opaque, or the shadows of the pile would add up.
+  Node& face = paper.node();
   for (int copy = 0; copy < tagged; ++copy) {
     Image& image = picture(face, "Shape", fmt::format("games/speed_match/symbol_{}", shape + 1), {0, 6}, Vec2(320));
     image.node().tag = Judge::kCardTag;
@@ -103,7 +105,7 @@ void addButtons(Node& canvas, Judge& judge) {
 
 /// Every run begins with it, so it covers nothing.
 Node& instruction(Node& canvas, GameManager1& game) {
-  Node& note = card(canvas, "Instruction", {0, 580}, {theme::kContentWidth, 290}).node();
+  Node& note = card(canvas, "Instruction", {0, -425}, {theme::kContentWidth, 270}).node();
   label(note, "Message", "Compare each new card with the one before it. Tap Yes if they match, and No if they differ.",
         {-62, 6}, {760, 240})
       .align = Align::Left;
@@ -122,7 +124,7 @@ void buildGame(Node& root) {
   legacy::LevelScene scene = legacy::buildLevel(root, {kGround});
   const legacy::WaysOut ways = legacy::addScoreAndPause(scene, game);
   game.instruction = instruction(scene.canvas, game);
-  Node& question = prompt(scene.canvas, "", -470);
+  Node& question = prompt(scene.canvas, "");
   question.setActive(false);
   addTrack(scene.canvas, judge, question);
   addButtons(scene.canvas, judge);
@@ -139,7 +141,9 @@ void buildGame(Node& root) {
 void buildMenu(Node& root) {
   auto& menu = root.addChild("Menu").add<DivideFishMainMenu1>();
   legacy::buildMenu(root, menu,
-                    {"Shape Judgement", "Is the new card the same as the last? Judge eight pairs in a row.", {kGround},
+                    {"Shape Judgement",
+                     "Is the new card the same as the last? Judge eight pairs in a row.",
+                     {kGround},
                      "cards/speed_match"},
                     action(menu, &DivideFishMainMenu1::Quit));
 }
