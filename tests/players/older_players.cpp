@@ -13,6 +13,9 @@ void playBeachCharm(Player& player);
 // shape-judgement, beach-charm, path-drawing
 
 // sliding-puzzle, numerical-rain
+void playPathDrawing(Player& player);
+void playSlidingPuzzle(Player& player);
+void playNumericalRain(Player& player);
 
 const std::vector<OlderPlayer>& olderPlayers() {
   static const std::vector<OlderPlayer> kPlayers{
@@ -35,6 +38,11 @@ const std::vector<OlderPlayer>& olderPlayers() {
       // shape-judgement, beach-charm, path-drawing
 
       // sliding-puzzle, numerical-rain
+      {"path-drawing", playPathDrawing},
+      {"sliding-puzzle", playSlidingPuzzle},
+      {"sliding-puzzle-2", playSlidingPuzzle},
+      {"numerical-rain", playNumericalRain},
+      {"numerical-rain-2", playNumericalRain},
   };
   return kPlayers;
 }
