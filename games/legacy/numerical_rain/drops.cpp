@@ -38,8 +38,7 @@ void Spawner::onFrame() {
   theCountdown -= deltaTime();
   if (theCountdown > 0) return;
   theCountdown = waitingForNextSpawn;
-  const Vec2 place{rng().real(xMin, xMax), rng().real(yMin, yMax)};
-  instantiate(rng().pick(theGoodies), *findTagged("Canvas")).setPosition(place);
+  spawnGoodie();
 }
 
 }  // namespace numerical_rain

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/engine.h"
+#include "games/legacy/goodies.h"
 
 // What has class-wide state is a template on the copy of the game, so that each copy has its own.
 namespace numerical_rain {
@@ -138,16 +138,11 @@ class MultiplicationDrop : public Drop {
   bool isAnswered() override { return matches<copy>(a1 * b1, multiply, result); }
 };
 
-/// Lets a drop fall every so often, from somewhere in an area of the world.
-class Spawner : public Component {
+/// Lets a drop fall every so often.
+class Spawner : public legacy::GoodieSpawner {
  public:
-  std::vector<Template> theGoodies;
   float waitingForNextSpawn = 10;
   float theCountdown = 10;
-  float xMin = 0;
-  float xMax = 0;
-  float yMin = 0;
-  float yMax = 0;
 
   void onFrame() override;
 };
