@@ -10,9 +10,7 @@ void playDivideTheFish(Player& player);
 void playShapeJudgement(Player& player);
 void playBeachCharm(Player& player);
 
-// shape-judgement, beach-charm, path-drawing
-
-// sliding-puzzle, numerical-rain
+// path-drawing, sliding-puzzle, numerical-rain
 void playPathDrawing(Player& player);
 void playSlidingPuzzle(Player& player);
 void playNumericalRain(Player& player);
@@ -35,9 +33,7 @@ const std::vector<OlderPlayer>& olderPlayers() {
       {"shape-judgement", playShapeJudgement},
       {"beach-charm", playBeachCharm},
 
-      // shape-judgement, beach-charm, path-drawing
-
-      // sliding-puzzle, numerical-rain
+      // path-drawing, sliding-puzzle, numerical-rain
       {"path-drawing", playPathDrawing},
       {"sliding-puzzle", playSlidingPuzzle},
       {"sliding-puzzle-2", playSlidingPuzzle},
