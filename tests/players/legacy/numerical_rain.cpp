@@ -43,7 +43,9 @@ void playNumericalRain(Player& player) {
     numerical_rain::submit(player, result);
   }
   player.think();
-  if (numberIn(player.look().text("ScoreText")) != kGoal) throw std::runtime_error("a right answer did not score");
+  // It can be more: a drop that sets out during a burst with the same result bursts too.
+  const int score = numberIn(player.look().text("ScoreText"));
+  if (score < kGoal) throw std::runtime_error("twenty right answers scored " + std::to_string(score));
 
   player.waitFor("btnSkip", 60);
   player.think(1);
