@@ -117,6 +117,11 @@ Clip& Clip::lasting(float seconds) {
   return *this;
 }
 
+Clip& Clip::named(std::string name) {
+  name_ = std::move(name);
+  return *this;
+}
+
 Clip& Clip::looping() {
   loops_ = true;
   return *this;

@@ -52,6 +52,8 @@ class Clip {
   Clip& destroyAt(float time);
   Clip& lasting(float seconds);
   Clip& looping();
+  /// Lets a stock clip be a state of its own name.
+  Clip& named(std::string name);
 
   const std::string& name() const { return name_; }
   float length() const { return length_; }

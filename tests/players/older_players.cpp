@@ -3,11 +3,17 @@
 // ascending-numbers
 Play playAscendingNumbers;
 
-// remind-matrix, feed-the-fish, divide-the-fish
+// remind-matrix, feed-the-fish, divide-the-fish, shape-judgement, beach-charm
+void playRemindMatrix(Player& player);
+void playFeedTheFish(Player& player);
+void playDivideTheFish(Player& player);
+void playShapeJudgement(Player& player);
+void playBeachCharm(Player& player);
 
-// shape-judgement, beach-charm, path-drawing
-
-// sliding-puzzle, numerical-rain
+// path-drawing, sliding-puzzle, numerical-rain
+void playPathDrawing(Player& player);
+void playSlidingPuzzle(Player& player);
+void playNumericalRain(Player& player);
 
 const std::vector<OlderPlayer>& olderPlayers() {
   static const std::vector<OlderPlayer> kPlayers{
@@ -19,11 +25,20 @@ const std::vector<OlderPlayer>& olderPlayers() {
          player.think();
        }},
 
-      // remind-matrix, feed-the-fish, divide-the-fish
+      // remind-matrix, feed-the-fish, divide-the-fish, shape-judgement, beach-charm
+      {"remind-matrix", playRemindMatrix},
+      {"remind-matrix-2", playRemindMatrix},
+      {"feed-the-fish", playFeedTheFish},
+      {"divide-the-fish", playDivideTheFish},
+      {"shape-judgement", playShapeJudgement},
+      {"beach-charm", playBeachCharm},
 
-      // shape-judgement, beach-charm, path-drawing
-
-      // sliding-puzzle, numerical-rain
+      // path-drawing, sliding-puzzle, numerical-rain
+      {"path-drawing", playPathDrawing},
+      {"sliding-puzzle", playSlidingPuzzle},
+      {"sliding-puzzle-2", playSlidingPuzzle},
+      {"numerical-rain", playNumericalRain},
+      {"numerical-rain-2", playNumericalRain},
   };
   return kPlayers;
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "games/legacy/goodies.h"
+
+/// Sends a passer-by through the water now and then.
+class SpawnFish : public legacy::GoodieSpawner {
+ public:
+  float theCountdown = 10;
+  float waitingForNextSpawn = 10;
+
+  void onFrame() override {
+    theCountdown -= deltaTime();
+    if (theCountdown > 0) return;
+    spawnGoodie();
+    theCountdown = waitingForNextSpawn;
+  }
+};
+
+/// Swims to its own left, in world units a second.
+class MoveFishBg : public Component {
+ public:
+  float speed = 0;
+
+  void onFrame() override { node().moveAlongOwnAxes({-speed * deltaTime(), 0}); }
+};
+
+/// Swims to its own right.
+class MoveFishBg1 : public MoveFishBg {
+ public:
+  void onFrame() override { node().moveAlongOwnAxes({speed * deltaTime(), 0}); }
+};

@@ -1,0 +1,55 @@
+#include "games/legacy/numerical_rain/numerical_rain.h"
+
+#include "shell/orv_ads_manager.h"
+#include "shell/routing_keys.h"
+
+namespace numerical_rain {
+namespace {
+
+constexpr float kPausedTimeScale = 0.01f;
+
+}  // namespace
+
+void Manager::onStart() {
+  setTimeScale(1);
+  scorecount_ = false;  // A burst in the last frame of the game before.
+}
+
+void Manager::onFrame() {
+  if (std::exchange(scorecount_, false)) scoretxt->show(++score);
+}
+
+void Manager::Pause() {
+  PausePanel->setActive(true);
+  setTimeScale(kPausedTimeScale);
+}
+
+void Manager::ResumeButton() {
+  PausePanel->setActive(false);
+  setTimeScale(1);
+}
+
+void Manager::Restart() {
+  scenes().reload();
+  setTimeScale(1);
+  setAudioPaused(false);
+}
+
+void Manager::MainMenuButon() {
+  loadMenu();
+  setTimeScale(1);
+}
+
+}  // namespace numerical_rain
+
+void NumericalRainMainMenu::onStart() {
+  wake();
+  showSoundButtons(false);
+}
+
+void GameManagerRainDrop::Pause() {
+  OrvAdsManager::instance->ShowAd();
+  Manager::Pause();
+}
+
+void GameManagerRainDrop::loadMenu() { scenes().load(kMainMenuIndex); }
