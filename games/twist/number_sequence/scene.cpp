@@ -85,7 +85,7 @@ Node& solvedPicture(Node& canvas, int side) {
     const float from = waveTime(index, side);
     face(node, index, side, cellOf(index, side))
         .node()
-        .add<Animator>(Clip().scale({{from, 1}, {from + 0.12f, 1.1f, Ease::Out}, {from + 0.3f, 1}}));
+        .add<Animator>(Clip().scale({{from, 1}, {from + 0.12f, 0.84f, Ease::Out}, {from + 0.3f, 1}}));
   }
   mark(node, "Tick", Mark::Right, cellOf(tiles, side), pitchOf(side) * 0.75f);
   return node;
