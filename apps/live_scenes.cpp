@@ -7,7 +7,9 @@
 #include "games/calculations/scenes.h"
 #include "games/flex/scenes.h"
 #include "games/memory/scenes.h"
+#include "games/reflex/scenes.h"
 #include "games/speed/scenes.h"
+#include "games/twist/scenes.h"
 #include "shell/routing_keys.h"
 #include "shell/scenes.h"
 
@@ -25,9 +27,9 @@ SceneList liveScenes() {
 
   list[5] = {"Level5", buildCalculationsScene};
 
-  // 6: Level6
+  list[6] = {"Level6", buildReflexScene};
 
-  // 7: Level7
+  list[7] = {"Level7", buildTwistScene};
 
   list[8] = {kTutorialsScene, buildTutorialsScene};
   list[9] = {"PlaneDirection", plane_swipe::build};

@@ -20,9 +20,10 @@ Clip shake(float seconds) {
   return Clip("shake").angle({{0, 0}, {seconds * 0.2f, 6}, {seconds * 0.5f, -6}, {seconds * 0.8f, 3}, {seconds, 0}});
 }
 
-Clip flip(const std::string& from, const std::string& to, float seconds) {
+Clip flip(const std::string& from, const std::string& to, float seconds, const std::string& turns) {
   const float edgeOn = seconds / 2;
   return Clip("flip")
+      .on(turns)
       .scaleX({{0, 1}, {edgeOn, 0, Ease::In}, {seconds, 1, Ease::Out}})
       .on(from)
       .active({{0, true}, {edgeOn, false}})

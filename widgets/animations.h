@@ -14,7 +14,8 @@ Clip fadeOut(float seconds = 0.2f);
 /// Rocks from side to side: "no".
 Clip shake(float seconds = 0.35f);
 /// Turns a card over: the child `from` shows until the card is edge-on, the child `to` after that.
-Clip flip(const std::string& from, const std::string& to, float seconds = 0.24f);
+/// A button names a child as the part that `turns`, so that it can be tapped while it is edge-on.
+Clip flip(const std::string& from, const std::string& to, float seconds = 0.24f, const std::string& turns = "");
 
 }  // namespace animations
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/media/audio_source.h"
 #include "engine/ui/image.h"
 
 namespace {
@@ -111,6 +112,10 @@ Clip& Clip::call(float time, std::function<void(Node&)> action) {
 }
 
 Clip& Clip::destroyAt(float time) { return call(time, &Node::destroy); }
+
+Clip& Clip::sound(float time, std::string soundName) {
+  return call(time, [soundName = std::move(soundName)](Node& node) { node.get<AudioSource>().play(soundName); });
+}
 
 Clip& Clip::lasting(float seconds) {
   length_ = std::max(length_, seconds);

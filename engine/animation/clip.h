@@ -50,6 +50,8 @@ class Clip {
   /// Runs once when the clip gets there.
   Clip& call(float time, std::function<void(Node&)> action);
   Clip& destroyAt(float time);
+  /// Plays a sound on the node's audio source.
+  Clip& sound(float time, std::string soundName);
   Clip& lasting(float seconds);
   Clip& looping();
   /// Lets a stock clip be a state of its own name.

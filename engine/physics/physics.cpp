@@ -167,6 +167,8 @@ void Physics::writeBody(Collider& collider) {
   const float reach = std::max(length(collider.bounds().size() * node.worldScale()), kSmallestExtent);
   const b2MassData massData{mass, {0, 0}, turns ? mass * reach * reach / 12 : 0};
   body.SetMassData(&massData);
+  // What it may hit is dynamic too, and against that Box2D sweeps only bullets.
+  body.SetBullet(rigidBody != nullptr);
   body.SetGravityScale(rigidBody ? rigidBody->gravityScale : 0);
   body.SetLinearVelocity(rigidBody ? toBox2d(rigidBody->velocity) : b2Vec2_zero);
   body.SetAngularVelocity(turns ? glm::radians(rigidBody->angularVelocity) : 0);

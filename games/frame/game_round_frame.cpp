@@ -128,7 +128,7 @@ Routine GameRoundFrame::_levelCompletewithdelay() {
   co_await delay(kMessageWait);
   settleScore();
   writeResult();
-  result.PreLevelCompletePanel->setActive(true);
+  result.PreLevelCompletePanel->setActive(rules.showsMessage);
   SetTop5Values();
   co_await delay(rules.panelWait);
   showFinalPanel();

@@ -30,6 +30,7 @@ struct RoundRules {
   bool wrongEndsRound = false;
   bool soundsEnd = !shortForm;
   bool hidesHud = !shortForm;
+  bool showsMessage = true;
   float panelWait = shortForm ? 0 : 4;  ///< Before the final panel.
   float adWait = 1;                     ///< Short form: between the final panel and the interstitial.
 

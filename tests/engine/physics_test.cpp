@@ -65,4 +65,15 @@ TEST(Physics, ABodyFallsLandsOnAColliderAndIsPushedForOneStep) {
   EXPECT_NEAR(body.velocity.y, 500 * Clock::kPhysicsStep, 0.05);
 }
 
+TEST(Physics, AFastBodyStopsAtTheSurfaceOfAThinCollider) {
+  TestApp app([&](Node& root) {
+    block(root, "floor", {0, 0}, false).size.y = 0.1f;
+    Collider& ball = block(root, "ball", {0, 3.5f}, false);
+    ball.radius = 0.1f;
+    ball.node().add<RigidBody>().velocity = {0, -50};
+  });
+  app.afterFrame = [] { EXPECT_GT(findNode("ball")->position().y, 0.1f); };
+  app.wait(0.3);
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include "tests/players/players.h"
 
 // Twist
+Play playNumberSequence;
+Play playTwistHoles;
+Play playCardMaster;
 
 // Attention
 Play playCupFiller;
@@ -33,10 +36,16 @@ Play playMathMCQ;
 Play playMathBilling;
 
 // Reflex
+Play playLaserBalls;
+Play playQuickThinking;
+Play playObjSmasher;
 
 const std::vector<GamePlayer>& gamePlayers() {
   static const std::vector<GamePlayer> kPlayers{
       // Twist
+      {"NumberSequence", playNumberSequence, 1},
+      {"TwistHoles", playTwistHoles, 10},
+      {"CardMaster", playCardMaster, 24},
 
       // Attention
       {"CupFiller", playCupFiller, 6},
@@ -70,6 +79,9 @@ const std::vector<GamePlayer>& gamePlayers() {
       {"MathBilling", playMathBilling, 55},
 
       // Reflex
+      {"LaserBalls", playLaserBalls, 45},
+      {"QuickThinking", playQuickThinking, 300},
+      {"ObjSmasher", playObjSmasher, 160},
   };
   return kPlayers;
 }

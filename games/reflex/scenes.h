@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// "Level6".
+void buildReflexScene(Node& root);

@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// "Level7".
+void buildTwistScene(Node& root);
