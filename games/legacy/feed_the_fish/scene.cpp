@@ -59,9 +59,9 @@ class ClockKeeper : public Component {
 
 void addFish(Node& canvas, TestTouchController& touch, int shown) {
   Node& water = group(canvas, "Water", {0, kWaterY});
-  std::vector<Ref<Node>> cells;
+  std::array<Ref<Node>, kColumns * kRows> cells;
   for (int cell = 0; cell < kColumns * kRows; ++cell) {
-    cells.emplace_back(group(water, "Waypoint", gridCell(cell, kColumns, kRows, kCellPitch)).add<Waypoint>().node());
+    cells[cell] = group(water, "Waypoint", gridCell(cell, kColumns, kRows, kCellPitch)).add<Waypoint>().node();
   }
   const std::vector<int> starts = rng().order(kColumns * kRows);
   for (int place = 0; place < kFish; ++place) {
