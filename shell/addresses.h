@@ -5,6 +5,7 @@ namespace addresses {
 
 inline constexpr const char* kPrivacyPolicy = "https://example.com/tolvani/privacy";
 
+inline constexpr const char* kAllApps = "https://example.com/store";
 inline constexpr const char* kVardel = "https://example.com/store/vardel";
 inline constexpr const char* kCrumwell = "https://example.com/store/crumwell";
 inline constexpr const char* kIstrane = "https://example.com/store/istrane";

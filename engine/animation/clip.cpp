@@ -100,10 +100,6 @@ Clip& Clip::active(Keys<bool> keys) {
   return track(std::move(keys), [](Node& node, bool value) { node.setActive(value); });
 }
 
-Clip& Clip::imageEnabled(Keys<bool> keys) {
-  return track(std::move(keys), [](Node& node, bool value) { node.get<Image>().setEnabled(value); });
-}
-
 Clip& Clip::call(float time, std::function<void(Node&)> action) {
   tracks_.push_back({path_, [time, action = std::move(action)](Node& node, float before, float now) {
                        if (before < time && time <= now) action(node);

@@ -45,7 +45,6 @@ class Clip {
   // These jump from key to key.
   Clip& sprite(Keys<Sprite> keys);
   Clip& active(Keys<bool> keys);
-  Clip& imageEnabled(Keys<bool> keys);
 
   /// Runs once when the clip gets there.
   Clip& call(float time, std::function<void(Node&)> action);

@@ -1,6 +1,7 @@
 #include "games/legacy/menus.h"
 
 #include "engine/services/services.h"
+#include "shell/addresses.h"
 
 void LegacyMenu::Sound() {
   mute_ = !mute_;
@@ -26,8 +27,11 @@ void LegacyMenu::showSoundButtons(bool muted) const {
   SoundOffButton->setActive(muted);
 }
 
-// The older projects were never given addresses.
-void LegacyMenu::openUnsetLink() { services().device.openLink(""); }
+void LegacyMenu::RateUs() { services().device.openLink(addresses::kTolvani); }
+
+void LegacyMenu::MoreGames() { services().device.openLink(addresses::kAllApps); }
+
+void LegacyMenu::PrivacyPolicy() { services().device.openLink(addresses::kPrivacyPolicy); }
 
 void MainMenu1::onStart() {
   wake();

@@ -9,9 +9,9 @@ class LegacyMenu : public Component {
   Ref<Node> SoundOffButton;
 
   virtual void Play() { scenes().load(firstScene_); }
-  void RateUs() { openUnsetLink(); }
-  void MoreGames() { openUnsetLink(); }
-  void PrivacyPolicy() { openUnsetLink(); }
+  void RateUs();
+  void MoreGames();
+  void PrivacyPolicy();
   /// Silences every source, in this scene and the next, or lets them be heard again.
   void Sound();
   void Quit();
@@ -27,8 +27,6 @@ class LegacyMenu : public Component {
   void showSoundButtons(bool muted) const;
 
  private:
-  static void openUnsetLink();
-
   const char* firstScene_;
   bool& mute_;
 };

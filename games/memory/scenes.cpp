@@ -16,6 +16,7 @@ void buildMemoryScene(Node& root) {
 
 void addMirrorBallScenes(SceneList& list) {
   using namespace mirror_ball;
+  list.resize(kFirstPlayScene + kPlayScenes);
   list.at(kFirstPlayScene - 1) = {kStartScene, buildStart};
   for (int step = 0; step < kPlayScenes; ++step) {
     list.at(kFirstPlayScene + step) = {"Pinball" + std::to_string(step + 2),

@@ -1,39 +1,29 @@
 #include "tests/players/players.h"
 
-// ascending-numbers
 Play playAscendingNumbers;
-
-// remind-matrix, feed-the-fish, divide-the-fish, shape-judgement, beach-charm
 void playRemindMatrix(Player& player);
 void playFeedTheFish(Player& player);
 void playDivideTheFish(Player& player);
 void playShapeJudgement(Player& player);
 void playBeachCharm(Player& player);
-
-// path-drawing, sliding-puzzle, numerical-rain
 void playPathDrawing(Player& player);
 void playSlidingPuzzle(Player& player);
 void playNumericalRain(Player& player);
 
 const std::vector<OlderPlayer>& olderPlayers() {
   static const std::vector<OlderPlayer> kPlayers{
-      // ascending-numbers
       {"ascending-numbers",
        [](Player& player) {
          playAscendingNumbers(player);
          player.waitForFinalPanel();
          player.think();
        }},
-
-      // remind-matrix, feed-the-fish, divide-the-fish, shape-judgement, beach-charm
       {"remind-matrix", playRemindMatrix},
       {"remind-matrix-2", playRemindMatrix},
       {"feed-the-fish", playFeedTheFish},
       {"divide-the-fish", playDivideTheFish},
       {"shape-judgement", playShapeJudgement},
       {"beach-charm", playBeachCharm},
-
-      // path-drawing, sliding-puzzle, numerical-rain
       {"path-drawing", playPathDrawing},
       {"sliding-puzzle", playSlidingPuzzle},
       {"sliding-puzzle-2", playSlidingPuzzle},

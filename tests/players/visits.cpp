@@ -107,6 +107,22 @@ void walkGame(const GamePlayer& entry, Player& player, const Notice& notice) {
   if (player.look().canTap("btnPause")) pressAndLook(player, "btnPause", notice);
 }
 
+void walkOlder(const OlderPlayer& entry, Player& player, const Notice& notice) {
+  player.wait(0.1);
+  notice();
+  const std::string firstScene = player.scene();
+  entry.play(player);
+  player.wait(kSettleSeconds);
+  notice();
+
+  // Once more from the start, for the panels that a player in a hurry never opens.
+  player.load(firstScene);
+  player.think();
+  if (player.look().canTap("btnPlay")) pressAndLook(player, "btnPlay", notice);
+  if (player.look().canTap("btnSkip")) player.press("btnSkip");
+  if (player.look().canTap("btnPause")) pressAndLook(player, "btnPause", notice);
+}
+
 }  // namespace
 
 std::vector<Visit> allVisits() {
@@ -118,13 +134,7 @@ std::vector<Visit> allVisits() {
     visits.push_back({entry.game, kLiveProgram, std::bind_front(walkGame, entry), true});
   }
   for (const OlderPlayer& entry : olderPlayers()) {
-    visits.push_back({entry.program, entry.program,
-                      [&entry](Player& player, const Notice& notice) {
-                        entry.play(player);
-                        player.wait(kSettleSeconds);
-                        notice();
-                      },
-                      true});
+    visits.push_back({entry.program, entry.program, std::bind_front(walkOlder, entry), true});
   }
   return visits;
 }

@@ -76,12 +76,6 @@ std::string nameOf(const testing::TestParamInfo<Visit>& info) {
   return name;
 }
 
-std::vector<Visit> gameVisits() {
-  std::vector<Visit> visits = allVisits();
-  visits.erase(visits.begin(), visits.begin() + 4);
-  return visits;
-}
-
-INSTANTIATE_TEST_SUITE_P(Everywhere, Abuse, testing::ValuesIn(gameVisits()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Everywhere, Abuse, testing::ValuesIn(allVisits()), nameOf);
 
 }  // namespace
