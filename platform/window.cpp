@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <random>
 #include <thread>
 
@@ -112,16 +113,20 @@ RateAnswer ask(const RateDialog& dialog, SDL_Window& window) {
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(RateAnswer::Remind), dialog.remindCaption.c_str()},
       {0, static_cast<int>(RateAnswer::Declined), dialog.declineCaption.c_str()},
   }};
+  // Paper, ink, and then a button's edge, face and lit caption.
+  const SDL_MessageBoxColorScheme colors{
+      {{0xFF, 0xFD, 0xF8}, {0x1F, 0x24, 0x40}, {0x5D, 0x63, 0x85}, {0xEC, 0xEE, 0xF7}, {0x24, 0x79, 0xD0}}};
   const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                &window,
                                dialog.title.c_str(),
                                dialog.message.c_str(),
                                buttons.size(),
                                buttons.data(),
-                               nullptr};
+                               &colors};
   int pressed = -1;
-  return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed >= 0 ? static_cast<RateAnswer>(pressed)
-                                                                 : RateAnswer::Remind;
+  if (SDL_ShowMessageBox(&box, &pressed) != 0)
+    logWarning(std::string("cannot show the rate dialog: ") + SDL_GetError());
+  return pressed >= 0 ? static_cast<RateAnswer>(pressed) : RateAnswer::Remind;
 }
 
 class WindowLoop {
@@ -213,6 +218,7 @@ int play(const std::string& title, SceneList scenes) {
 }  // namespace
 
 int runInWindow(const std::string& title, SceneList scenes) {
+  std::signal(SIGINT, SIG_DFL);  // A script starts us with it ignored, and SDL would then leave it so.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   const int exitCode = play(title, std::move(scenes));

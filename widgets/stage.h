@@ -15,7 +15,7 @@ struct Backdrop {
 };
 
 /// What fills the window around a stage of that colour.
-constexpr Color surroundOf(Color backdrop) { return backdrop.darker(0.3f); }
+constexpr Color surroundOf(Color backdrop) { return backdrop.darker(0.06f); }
 
 /// Adds "Main Camera", with an audio source, and "Backdrop" under `root`.
 Camera& cameraAndBackdrop(Node& root, const Backdrop& backdrop, float worldHeight = Camera::kDefaultHeight);
