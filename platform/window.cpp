@@ -113,9 +113,9 @@ RateAnswer ask(const RateDialog& dialog, SDL_Window& window) {
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(RateAnswer::Remind), dialog.remindCaption.c_str()},
       {0, static_cast<int>(RateAnswer::Declined), dialog.declineCaption.c_str()},
   }};
-  // Paper, ink, and then a button's edge, face and lit caption.
+  // The ground, the text, and a button's edge, face and lit caption.
   const SDL_MessageBoxColorScheme colors{
-      {{0xFF, 0xFD, 0xF8}, {0x1F, 0x24, 0x40}, {0x5D, 0x63, 0x85}, {0xEC, 0xEE, 0xF7}, {0x24, 0x79, 0xD0}}};
+      {{0x1F, 0x24, 0x40}, {0xFF, 0xFD, 0xF8}, {0xEC, 0xEE, 0xF7}, {0x24, 0x79, 0xD0}, {0xFF, 0xC5, 0x3D}}};
   const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                &window,
                                dialog.title.c_str(),
