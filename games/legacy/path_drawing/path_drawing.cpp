@@ -49,10 +49,10 @@ std::string TestRaceScript::stepFrom(const Ref<Node>& from) const {
   return "";
 }
 
-// The handle would hide from the pointer the cell on which it was picked up, and every cell that it is carried over.
-void Selector::onBeginDrag(const Drag& drag) {
+// The handle would hide from the pointer the cell on which it rests, and every cell that it is carried over.
+void Selector::onBeginDrag(const Drag& /*drag*/) {
   node().get<DragArea>().setEnabled(false);
-  if (const Ref<Collider> cell = colliderAt(drag.position)) cell->node().deliver(&Component::onPointerOver);
+  if (const Ref<Collider> cell = colliderAt(node().position())) cell->node().deliver(&Component::onPointerOver);
 }
 
 void Selector::onEndDrag(const Drag& /*drag*/) {

@@ -33,8 +33,8 @@ TEST(PathDrawing, ThePathGrowsOnlyOntoFreeNeighboursAndIsClearedOnRelease) {
     app.wait(0.1);
     EXPECT_THAT(TestRace_GameManager::instance->Paths, IsEmpty()) << "the handle was not picked up";
 
-    // Picked up at its edge, so that the first move leaves the starter.
-    app.down(cell(0.4f, 0));
+    // Picked up at its rim, which reaches beyond the starter.
+    app.down(cell(0.48f, 0));
     for (const Vec2& over : {cell(0.7f, 0), cell(1, 0), cell(1, 1)}) app.move(over);
     EXPECT_THAT(piecesShown(), ElementsAre("Right", "RightDown", "Down"));
     for (const Vec2& backOrAway : {cell(1, 0), cell(0, 0), cell(2, 0), cell(-1, 1)}) app.move(backOrAway);
