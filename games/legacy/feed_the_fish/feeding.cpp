@@ -66,10 +66,11 @@ void FishClickSave::onFrame() {
     ++fish[*fed];
     correctint = prefs().addInt(legacy::kCorrectKey, 1);
     showTick();
-  } else if (const auto twice = fedTwice()) {
+  } else if (const auto twice = fedTwice(); twice && !GameOverPanel->active()) {
+    // Only once, or time would stop again behind the button that leaves for the menu.
     showWrong();
     showGameOver();
-    legacy::callLaterEachFrame(*this, &FishClickSave::OnCall, kMarkSeconds);
+    callLater(&FishClickSave::OnCall, kMarkSeconds);
     if (twice != kThirdFish) setTimeScale(0);
   }
 }

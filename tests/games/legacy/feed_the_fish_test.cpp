@@ -31,6 +31,14 @@ TEST(FeedTheFish, AFishFedTwiceEndsTheGameEvenWithTheFeedThatWouldReachTheGoal) 
   }
 }
 
+TEST(FeedTheFish, TimeRunsAgainInTheMenuAfterALostGame) {
+  OlderApp app("feed-the-fish");
+  feed(app, {0, 0});
+  app.press("GameOverPanel/Card/btnMenu");
+  app.waitForScene("MainMenu");
+  EXPECT_EQ(timeScale(), 1);
+}
+
 TEST(FeedTheFish, AFeedUnderTheLastTickCountsAndTheThirdLevelEndsAfterEightSeconds) {
   OlderApp app("feed-the-fish");
   app.load("Level03");
