@@ -21,4 +21,18 @@ class GoodieSpawner : public Component {
   }
 };
 
+/// Puts one there every so many seconds.
+class TimedSpawner : public GoodieSpawner {
+ public:
+  float theCountdown = 10;
+  float waitingForNextSpawn = 10;
+
+  void onFrame() override {
+    theCountdown -= deltaTime();
+    if (theCountdown > 0) return;
+    spawnGoodie();
+    theCountdown = waitingForNextSpawn;
+  }
+};
+
 }  // namespace legacy

@@ -7,12 +7,6 @@
 
 using namespace feed_the_fish;
 
-namespace {
-
-constexpr float kPausedTimeScale = 0.01f;
-
-}  // namespace
-
 void FeedFishGameManager::onStart() {
   allowTaps(true);
   setTimeScale(1);
@@ -46,14 +40,12 @@ void FeedFishGameManager::resetCount() {
 
 void FeedFishGameManager::Pause() {
   allowTaps(false);
-  PausePanel->setActive(true);
-  setTimeScale(kPausedTimeScale);
+  SlowedLevel::Pause();
 }
 
 void FeedFishGameManager::ResumeButton() {
-  PausePanel->setActive(false);
+  SlowedLevel::ResumeButton();
   allowTaps(true);
-  setTimeScale(1);
 }
 
 void FeedFishGameManager::OnClose() {
@@ -68,13 +60,4 @@ void FeedFishGameManager::NextButton() {
   next < std::ssize(scenes().list()) ? scenes().load(next) : scenes().load(kLevels.front().scene);
 }
 
-void FeedFishGameManager::MainMenuButon() {
-  scenes().load(kMainMenuScene);
-  setTimeScale(1);
-}
-
-void FeedFishGameManager::Restart() {
-  scenes().reload();
-  setTimeScale(1);
-  setAudioPaused(false);
-}
+void FeedFishGameManager::loadMenu() { scenes().load(kMainMenuScene); }

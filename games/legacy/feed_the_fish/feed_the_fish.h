@@ -1,24 +1,22 @@
 #pragma once
 
 #include "games/legacy/feed_the_fish/feeding.h"
+#include "games/legacy/slowed_level.h"
 
 /// Look-alike fish swim about, and each must be fed exactly once.
-class FeedFishGameManager : public Component {
+class FeedFishGameManager : public legacy::SlowedLevel {
  public:
   Ref<Node> GameSound;
   Ref<Node> CompletePanel;
-  Ref<Node> PausePanel;
   Ref<Node> TipPanel;
   Ref<Node> controlfish;
   Ref<FishClickSave> feeds;
   int count = 0;  ///< Feeds on this level.
 
-  void Pause();
-  void ResumeButton();
+  void Pause() override;
+  void ResumeButton() override;
   void OnClose();
   void NextButton();
-  void MainMenuButon();
-  void Restart();
   void InsideGameRestart() { Restart(); }
 
   void OnComplete1() { complete("Level02"); }
@@ -30,6 +28,7 @@ class FeedFishGameManager : public Component {
   void onFrame() override;
 
  private:
+  void loadMenu() override;
   void complete(const char* nextScene);
   void allowTaps(bool allowed) { controlfish->get<TestTouchController>().setEnabled(allowed); }
   void resetCount();

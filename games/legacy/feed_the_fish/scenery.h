@@ -3,18 +3,7 @@
 #include "games/legacy/goodies.h"
 
 /// Sends a passer-by through the water now and then.
-class SpawnFish : public legacy::GoodieSpawner {
- public:
-  float theCountdown = 10;
-  float waitingForNextSpawn = 10;
-
-  void onFrame() override {
-    theCountdown -= deltaTime();
-    if (theCountdown > 0) return;
-    spawnGoodie();
-    theCountdown = waitingForNextSpawn;
-  }
-};
+class SpawnFish : public legacy::TimedSpawner {};
 
 /// Swims to its own left, in world units a second.
 class MoveFishBg : public Component {

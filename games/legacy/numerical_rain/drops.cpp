@@ -34,11 +34,4 @@ void Drop::hide() {
   for (const Ref<Text>& label : {sign, a, b}) label->node().setActive(false);
 }
 
-void Spawner::onFrame() {
-  theCountdown -= deltaTime();
-  if (theCountdown > 0) return;
-  theCountdown = waitingForNextSpawn;
-  spawnGoodie();
-}
-
 }  // namespace numerical_rain

@@ -139,12 +139,6 @@ class MultiplicationDrop : public Drop {
 };
 
 /// Lets a drop fall every so often.
-class Spawner : public legacy::GoodieSpawner {
- public:
-  float waitingForNextSpawn = 10;
-  float theCountdown = 10;
-
-  void onFrame() override;
-};
+class Spawner : public legacy::TimedSpawner {};
 
 }  // namespace numerical_rain

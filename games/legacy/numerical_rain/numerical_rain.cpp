@@ -4,11 +4,6 @@
 #include "shell/routing_keys.h"
 
 namespace numerical_rain {
-namespace {
-
-constexpr float kPausedTimeScale = 0.01f;
-
-}  // namespace
 
 void Manager::onStart() {
   setTimeScale(1);
@@ -17,27 +12,6 @@ void Manager::onStart() {
 
 void Manager::onFrame() {
   if (std::exchange(scorecount_, false)) scoretxt->show(++score);
-}
-
-void Manager::Pause() {
-  PausePanel->setActive(true);
-  setTimeScale(kPausedTimeScale);
-}
-
-void Manager::ResumeButton() {
-  PausePanel->setActive(false);
-  setTimeScale(1);
-}
-
-void Manager::Restart() {
-  scenes().reload();
-  setTimeScale(1);
-  setAudioPaused(false);
-}
-
-void Manager::MainMenuButon() {
-  loadMenu();
-  setTimeScale(1);
 }
 
 }  // namespace numerical_rain

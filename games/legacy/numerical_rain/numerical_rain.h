@@ -3,24 +3,18 @@
 #include "games/legacy/menus.h"
 #include "games/legacy/numerical_rain/drops.h"
 #include "games/legacy/numerical_rain/water.h"
+#include "games/legacy/slowed_level.h"
 
 namespace numerical_rain {
 
 inline constexpr const char* kMenuScene = "NumericalRainMainMenu";
 inline constexpr const char* kGameScene = "NumericalRainquiz";
 
-/// Counts the bursts, and has the pause and the ways out.
-class Manager : public Component {
+/// Counts the bursts.
+class Manager : public legacy::SlowedLevel {
  public:
-  Ref<Node> PausePanel;
   Ref<Text> scoretxt;
   int score = 0;
-
-  /// Slows the rain to a hundredth.
-  virtual void Pause();
-  void ResumeButton();
-  void Restart();
-  void MainMenuButon();
 
   void onStart() override;
   void onFrame() override;
@@ -29,8 +23,6 @@ class Manager : public Component {
   explicit Manager(bool& scorecount) : scorecount_(scorecount) {}
 
  private:
-  virtual void loadMenu() = 0;
-
   bool& scorecount_;
 };
 
