@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "games/legacy/sounds.h"
 #include "shell/routing_keys.h"
 #include "shell/scenes.h"
@@ -36,11 +34,6 @@ SceneList withLiveMenu(SceneList live, const SceneList& own) {
   };
   live.insert(live.end(), own.begin(), own.end());
   return live;
-}
-
-int buildIndexOf(std::string_view sceneName) {
-  const SceneList& list = scenes().list();
-  return static_cast<int>(std::ranges::find(list, sceneName, &Scene::name) - list.begin());
 }
 
 std::string levelName(std::string_view stem, int number) { return fmt::format("{}{:02}", stem, number); }

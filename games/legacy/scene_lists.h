@@ -11,9 +11,6 @@ SceneList withOwnMenu(const SceneList& own);
 /// For a copy whose way back is the live menu: the live game, whole and at its usual indexes, and then `own`.
 SceneList withLiveMenu(SceneList live, const SceneList& own);
 
-/// The build index of a scene of the running list.
-int buildIndexOf(std::string_view sceneName);
-
 /// "Level" and 3 give "Level03".
 std::string levelName(std::string_view stem, int number);
 
