@@ -35,6 +35,13 @@ Button& tappable(Node& node) {
   return made;
 }
 
+Collider& tapCollider(Node& node) {
+  auto& collider = node.add<Collider>();
+  collider.takesTaps = true;
+  collider.meets = Collider::kNoLayer;
+  return collider;
+}
+
 Button& button(Node& parent, std::string name, const Caption& caption, Vec2 at, Vec2 size, Color color,
                float fontSize) {
   Image& face = box(parent, std::move(name), at, size, color, std::min(theme::kButtonRadius, size.y / 3));

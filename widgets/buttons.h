@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "widgets/labels.h"
 
@@ -7,6 +8,9 @@ namespace widgets {
 
 /// Makes any node a button that sinks while it is pressed.
 Button& tappable(Node& node);
+
+/// Gives the node's components the `onPointer...` calls, through a collider that meets nothing.
+Collider& tapCollider(Node& node);
 
 /// A coloured button with a caption. The label is the node's first child.
 Button& button(Node& parent, std::string name, const Caption& caption, Vec2 at, Vec2 size, Color color,

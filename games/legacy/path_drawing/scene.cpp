@@ -60,9 +60,7 @@ Node& addCell(Node& board, int index) {
   Node& cell = card(board, starter ? TestRace_GameManager::kStarter : "Cell", gridCell(index, kColumns, kRows, kPitch),
                     kCellSize, kFreeCell, 36)
                    .node();
-  auto& collider = cell.add<Collider>();
-  collider.takesTaps = true;
-  collider.meets = Collider::kNoLayer;
+  tapCollider(cell);
   cell.add<TestRaceScript>();
   if (starter) {
     // Nothing enters the starter, so there a single direction names the way out.

@@ -42,9 +42,7 @@ Node& buildTile(int number, Node& parent) {
   face.lipColor = face.color.darker(0.22f);
   Node& tile = face.node();
   label(tile, "Number", std::to_string(number), {0, 6}, kTileSize, 108);
-  auto& collider = tile.add<Collider>();
-  collider.takesTaps = true;
-  collider.meets = Collider::kNoLayer;
+  tapCollider(tile);
   tile.add<TileName>().ID = number;
   tile.add<Animator>(Controller({animations::popIn(), animations::pulse(0.14f, 0.92f)}, {}));
   tile.add<Flinch>();

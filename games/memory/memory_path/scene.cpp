@@ -28,11 +28,9 @@ Node& hoop(Node& court, Vec2 at, const Controller& states) {
   picture(board, "Net", "games/memory_path/hoop_front", {0, 0}, Vec2(kHoopSize)).node().sortingOrder = kNetOrder;
   mark(board, "Done", Mark::Right, {-104, 104}, 76).setActive(false);
 
-  auto& area = node.add<Collider>();
+  Collider& area = tapCollider(node);
   area.size = Vec2(kHoopSize);
   area.offset = kPictureOffset;
-  area.takesTaps = true;
-  area.meets = Collider::kNoLayer;
   node.add<Animator>(states);
   node.add<BasketController>();
   return node;

@@ -41,13 +41,6 @@ class Knob : public Component {
   }
 };
 
-Collider& tapCollider(Node& node) {
-  auto& collider = node.add<Collider>();
-  collider.takesTaps = true;
-  collider.meets = Collider::kNoLayer;
-  return collider;
-}
-
 Node& area(Node& pole, const char* name, float side) {
   Node& node = group(pole, name, {0, side * kNoteDistance}, kAreaSize);
   node.setActive(false);

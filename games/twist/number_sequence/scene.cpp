@@ -93,9 +93,7 @@ Node& solvedPicture(Node& canvas, int side) {
 
 Node& tile(Node& board, int index, int side) {
   Node& node = group(board, "Tile", cellOf(index, side), Vec2(pitchOf(side)));
-  auto& collider = node.add<Collider>();
-  collider.takesTaps = true;
-  collider.meets = Collider::kNoLayer;
+  tapCollider(node);
   node.add<MoveablePiece>();
   node.add<TileLook>();
 

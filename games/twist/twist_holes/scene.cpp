@@ -114,11 +114,9 @@ Node& playTower(Node& canvas, int index) {
   hint.add<Animator>(Clip().y({{0, kHover.y}, {0.4f, kHover.y - 0.2f}, {0.8f, kHover.y}}).looping());
 
   // The whole column takes the tap, from the table up to a hovering ring.
-  auto& collider = node.add<Collider>();
+  Collider& collider = tapCollider(node);
   collider.size = Vec2{kPlay.pitch, 680} / kTowerUnit;
   collider.offset = Vec2{0, 40} / kTowerUnit;
-  collider.takesTaps = true;
-  collider.meets = Collider::kNoLayer;
   return node;
 }
 
