@@ -15,7 +15,21 @@ Color deeper(Color color) {
   return color.mixed(squared, 0.4f).darker(0.07f);
 }
 
+constexpr Color surroundOf(Color backdrop) { return backdrop.darker(0.06f); }
+
+class Surround : public Component {
+ public:
+  std::function<Color()> stageColor;
+
+ private:
+  void onLateFrame() override { Camera::main->background = surroundOf(stageColor()); }
+};
+
 }  // namespace
+
+void surroundWith(Node& node, std::function<Color()> stageColor) {
+  node.add<Surround>().stageColor = std::move(stageColor);
+}
 
 Node& gradient(Node& canvasNode, Color color) {
   Image& wash = box(canvasNode, "Gradient", {0, 0}, kStageSize, color.lighter(0.1f));

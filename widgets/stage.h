@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/camera.h"
@@ -14,8 +15,8 @@ struct Backdrop {
   Sprite setting{};
 };
 
-/// What fills the window around a stage of that colour.
-constexpr Color surroundOf(Color backdrop) { return backdrop.darker(0.06f); }
+/// While the node is active, the window around the stage goes with that colour, in place of the backdrop's.
+void surroundWith(Node& node, std::function<Color()> stageColor);
 
 /// Adds "Main Camera", with an audio source, and "Backdrop" under `root`.
 Camera& cameraAndBackdrop(Node& root, const Backdrop& backdrop, float worldHeight = Camera::kDefaultHeight);

@@ -24,20 +24,6 @@ constexpr std::array kBackButtons{&MainMenuManager::btnBackTwist,       &MainMen
                                   &MainMenuManager::btnBackFlexibility, &MainMenuManager::btnBackCalculations,
                                   &MainMenuManager::btnBackReflex};
 
-/// Gives the window around the stage the colour of the category that is shown.
-class Surround : public Component {
- public:
-  explicit Surround(std::optional<int> page) : page_(page) {}
-
- private:
-  void onLateFrame() override {
-    const int page = page_.value_or(node().get<ScrollSnapRect>()._currentPage);
-    Camera::main->background = surroundOf(catalog::categories()[page].color);
-  }
-
-  std::optional<int> page_;
-};
-
 /// Shows the star of a game that is a favourite.
 class FavouriteBadge : public Component {
   void onLateFrame() override {
@@ -70,7 +56,8 @@ void categoryCarousel(Node& canvas, MainMenuManager& menu) {
   Node& node = buildCarousel(canvas, "LevelContainer", catalog::kCategoryCount, {.arrowsY = 110, .dotsY = -545},
                              [&](Node& page, int i) { categoryCard(page, catalog::categories()[i], select); })
                    .node();
-  node.add<Surround>(std::nullopt);
+  surroundWith(node,
+               [&carousel = node.get<ScrollSnapRect>()] { return catalog::categories()[carousel._currentPage].color; });
   title(node, &Texts::Tolvani_Brain_Games).fontSize = 58;
   button(node, "btnSelect", &Texts::SELECT, {0, -740}, kMainButton, theme::kInk).onClick(select);
   menu.OptionsButton =
@@ -129,7 +116,7 @@ void gameCarousel(Node& canvas, MainMenuManager& menu, GamePlayHandler& handler,
                              {.arrowsY = 340, .dotsY = -790}, fillPage)
                    .node();
   gradient(node, category.color).setSiblingIndex(0);
-  node.add<Surround>(page);
+  surroundWith(node, [color = category.color] { return color; });
   title(node, category.caption).fontSize = 76;
   roundButton(node, "btnBack", "back", theme::kHudLeft).onClick(menu, kBackButtons[page]).onClick([&menu, page] {
     // A carousel that has not been shown yet goes by its starting page.

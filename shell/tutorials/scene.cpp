@@ -10,11 +10,6 @@ namespace {
 
 constexpr float kSecondsPerStep = 7;
 
-/// Gives the window around the stage the background's colour.
-class Surround : public Component {
-  void onLateFrame() override { Camera::main->background = surroundOf(node().get<Image>().color); }
-};
-
 Node& tutorialPage(Node& parent, const catalog::Game& game) {
   const auto& steps = game.tutorial.steps;
   const auto fillPage = [&](Node& page, int i) {
@@ -40,7 +35,7 @@ void buildTutorialsScene(Node& root) {
   Node& layer = canvas(root, "Canvas");
   auto& manager = layer.add<TutorialsManager>();
   manager.BG = box(layer, "BG", {0, 0}, kStageSize, theme::kBlue);
-  manager.BG->node().add<Surround>();
+  surroundWith(manager.BG->node(), [background = manager.BG] { return background->color; });
 
   Image& shade = box(layer, "Pages", {0, 0}, kStageSize, theme::kWhite.withAlpha(0.1f));
   shade.bottomColor = theme::kInk.withAlpha(0.16f);
