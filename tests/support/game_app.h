@@ -12,4 +12,6 @@ class GameApp : public TestApp {
     prefs().setInt("SubLevel", entry.subLevel);
     load("Level" + std::to_string(catalog::categories()[catalog::pageOf(entry.category).value_or(0)].sceneNumber));
   }
+
+  void waitOutCounter() { wait(2.5); }
 };

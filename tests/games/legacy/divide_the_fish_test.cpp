@@ -1,7 +1,7 @@
 #include "games/legacy/divide_the_fish/divide_the_fish.h"
 
 #include "games/legacy/scene_lists.h"
-#include "tests/games/legacy/older_app.h"
+#include "tests/support/older_app.h"
 
 using namespace legacy_moves;
 

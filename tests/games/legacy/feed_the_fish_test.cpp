@@ -1,6 +1,6 @@
 #include "games/legacy/feed_the_fish/feed_the_fish.h"
 
-#include "tests/games/legacy/older_app.h"
+#include "tests/support/older_app.h"
 
 using namespace legacy_moves;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tests/games/legacy/older_app.h"
+#include "tests/support/older_app.h"
 
 using namespace legacy_moves;
 

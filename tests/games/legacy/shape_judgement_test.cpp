@@ -1,6 +1,6 @@
 #include "games/legacy/shape_judgement/shape_judgement.h"
 
-#include "tests/games/legacy/older_app.h"
+#include "tests/support/older_app.h"
 
 using namespace legacy_moves;
 

@@ -24,7 +24,7 @@ TEST(ObjSmasher, EvenTheFastestInsectStaysOnTheCakeAndIsSmashedThereOnce) {
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(seed);
     GameApp app("ObjSmasher", seed);
-    app.wait(2.5);
+    app.waitOutCounter();
     GameManager_ObjSmasher& game = *GameManager_ObjSmasher::instance;
     game.setGameplay(false);
     game.Score = 10050;

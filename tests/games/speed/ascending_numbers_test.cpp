@@ -2,7 +2,8 @@
 
 #include <climits>
 
-#include "tests/games/speed/speed_app.h"
+#include "tests/players/speed/moves.h"
+#include "tests/support/test_app.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "tests/games/speed/speed_app.h"
+#include "tests/players/speed/moves.h"
+#include "tests/support/game_app.h"
 
 namespace {
 
 TEST(SpeedMatch, AWrongAnswerCostsNothingAndAnEarlyOneDoesNotCount) {
-  SpeedApp app(3);
+  GameApp app("SpeedMatch");
   app.think();
   std::string before = speed_moves::cardShown(app.look());
   app.tap("btnYes");
@@ -23,7 +24,7 @@ TEST(SpeedMatch, AWrongAnswerCostsNothingAndAnEarlyOneDoesNotCount) {
 }
 
 TEST(SpeedMatch, TheEndClearsTheTableAndTheBackKeyLeavesFromTheResult) {
-  SpeedApp app(4);
+  GameApp app("SpatialSpeedMatch");
   app.wait(45);
   app.waitForFinalPanel();
   EXPECT_FALSE(app.look().shows("Face/Picture") || app.look().shows("btnYes") || app.look().shows("Prompt"));

@@ -1,12 +1,13 @@
 #include "games/speed/speed_pack/speed_pack.h"
 
 #include "games/speed/speed_pack/bag.h"
-#include "tests/games/speed/speed_app.h"
+#include "tests/players/speed/moves.h"
+#include "tests/support/game_app.h"
 
 namespace {
 
 TEST(SpeedPack, EveryBagKeepsAFreeCellAndFoldsItsNamesakesOntoEachOther) {
-  SpeedApp app(2);
+  GameApp app("SpeedPack");
   const std::vector<Ref<Node>> bags = GameManager_SpeedPack::instance->Bags;
   ASSERT_EQ(bags.size(), 5U);
   app.think();
@@ -28,7 +29,7 @@ TEST(SpeedPack, EveryBagKeepsAFreeCellAndFoldsItsNamesakesOntoEachOther) {
 }
 
 TEST(SpeedPack, TapsWhileTheBagClosesDoNothingAndAnOverlapEndsTheRoundQuietly) {
-  SpeedApp app(2);
+  GameApp app("SpeedPack");
   app.think();
   const auto logged = app.log().size();
   const Vec2 free = speed_moves::cellToPack(app.look(), false).value();

@@ -6,7 +6,8 @@
 #include <set>
 
 #include "games/speed/splitting_fish/fish.h"
-#include "tests/games/speed/speed_app.h"
+#include "tests/players/speed/moves.h"
+#include "tests/support/game_app.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class SplittingFish : public testing::Test {
     app.tap("Separator/Middle");
   }
 
-  SpeedApp app{1};
+  GameApp app{"SplittingFish"};
   GameManager_FishDivider& game = *GameManager_FishDivider::instance;
 };
 
