@@ -2,19 +2,22 @@
 
 #include <deque>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
-/// The states after `from`, up to `goal`, on a shortest way. `next` lists the states one move away from a state.
-template <class State, class Next>
-std::vector<State> shortestWay(const State& from, const State& goal, Next next) {
-  // Searched from the goal, as every move can be undone.
-  std::map<State, State> towardsGoal{{goal, goal}};
-  for (std::deque<State> open{goal}; !open.empty() && !towardsGoal.contains(from); open.pop_front()) {
+/// The states after `from` on a shortest way to one that `isGoal`. `next` lists the states one move away from a state.
+template <class State, class IsGoal, class Next>
+std::vector<State> shortestWay(const State& from, IsGoal isGoal, Next next) {
+  std::map<State, State> cameFrom{{from, from}};
+  for (std::deque<State> open{from}; !open.empty(); open.pop_front()) {
+    if (isGoal(open.front())) {
+      std::vector<State> way;
+      for (State state = open.front(); state != from; state = cameFrom.at(state)) way.insert(way.begin(), state);
+      return way;
+    }
     for (const State& near : next(open.front())) {
-      if (towardsGoal.emplace(near, open.front()).second) open.push_back(near);
+      if (cameFrom.emplace(near, open.front()).second) open.push_back(near);
     }
   }
-  std::vector<State> way;
-  for (State state = from; state != goal; state = way.back()) way.push_back(towardsGoal.at(state));
-  return way;
+  throw std::runtime_error("the puzzle cannot be solved");
 }

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "tests/players/players.h"
-#include "tests/players/twist/shortest_way.h"
+#include "tests/players/shortest_way.h"
 #include "tests/players/twist/towers.h"
 
 namespace tower_moves {
@@ -40,7 +40,8 @@ std::vector<Towers> moves(const Towers& towers) {
 std::vector<int> solution(const View& view) {
   Towers now = towersIn(view, false);
   std::vector<int> taps;
-  for (const Towers& next : shortestWay(now, towersIn(view, true), moves)) {
+  const auto isTarget = [target = towersIn(view, true)](const Towers& towers) { return towers == target; };
+  for (const Towers& next : shortestWay(now, isTarget, moves)) {
     for (const int change : {-1, 1}) {
       for (int tower = 0; tower < kTowers; ++tower) {
         if (std::ssize(next[tower]) - std::ssize(now[tower]) == change) taps.push_back(tower);
