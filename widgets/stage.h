@@ -8,6 +8,9 @@
 
 namespace widgets {
 
+/// One world unit of the usual camera, in stage units.
+inline constexpr float kWorldUnit = kStageHeight / Camera::kDefaultHeight;
+
 /// What lies behind a screen: a soft gradient of a colour, or a drawn setting of the stage's size.
 /// The colour also fills the window around the stage.
 struct Backdrop {

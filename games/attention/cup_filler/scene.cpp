@@ -101,7 +101,7 @@ Game::Slots addMachines(Node& panel, int count) {
 
 /// The whole of "Canvas" slides, so that a mark on it stays with its cup. Its own place is in world units.
 Clip slide(int from, int to) {
-  constexpr float kWidth = kStageWidth * Camera::kDefaultHeight / kStageHeight;
+  constexpr float kWidth = kStageWidth / kWorldUnit;
   return Clip("slide").x({{0, -kPanelSide[from] * kWidth}, {kSlideSeconds, -kPanelSide[to] * kWidth, Ease::Out}});
 }
 

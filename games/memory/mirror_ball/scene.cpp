@@ -149,7 +149,7 @@ void buildPlay(Node& root, int side) {
   game.clone = mirror(kRisingTag, art("mirror_rising"), 45, pitch);
   game.clone1 = mirror(kFallingTag, art("mirror_falling"), -45, pitch);
   game.ball = ball(pitch);
-  game.speedofball = static_cast<int>(std::lround(kCellsPerSecond * pitch * Camera::kDefaultHeight / kStageHeight));
+  game.speedofball = static_cast<int>(std::lround(kCellsPerSecond * pitch / kWorldUnit));
   game.tickprefabs = lastingMark(Mark::Right, pitch * 0.8f);
   game.crossprefabs = lastingMark(Mark::Wrong, pitch * 0.8f);
   game.effectballprefab = [pitch](Node& cell) -> Node& {

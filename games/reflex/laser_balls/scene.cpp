@@ -7,9 +7,8 @@ using namespace widgets;
 namespace laser_balls {
 namespace {
 
-constexpr float kUnit = kStageHeight / Camera::kDefaultHeight;
 /// From here a ball lands near each of the platform's three places in turn.
-constexpr Vec2 kSpawn = Vec2{3, 1.5f} * kUnit;
+constexpr Vec2 kSpawn = Vec2{3, 1.5f} * kWorldUnit;
 /// With this, no two balls land at the same time.
 constexpr float kSecondsPerBall = 3;
 
@@ -83,7 +82,7 @@ Template ballFrom(const Side& side) {
 
 Node& platform(Node& field) {
   constexpr float kPictureY = -22;
-  Node& node = group(field, "Platform", {0, kPlatformY * kUnit});
+  Node& node = group(field, "Platform", {0, kPlatformY * kWorldUnit});
   picture(node, "Deck", art("platform"), {0, kPictureY}, {260, 90});
   fieldCollider(node, {256, 46}, {0, 0});
   node.add<PlatformerController>();
@@ -95,7 +94,7 @@ Node& platform(Node& field) {
 
 /// It begins above the platform's height, out of a missed ball's reach.
 void addScoreArea(Node& field, const Side& side) {
-  Node& node = group(field, side.scoreArea, {-side.inwards * kGateX, (kPlatformY + 1) * kUnit});
+  Node& node = group(field, side.scoreArea, {-side.inwards * kGateX, (kPlatformY + 1) * kWorldUnit});
   fieldCollider(node, Vec2(kFar), Vec2{-side.inwards, 1} * kFar / 2.0f).isTrigger = true;
   picture(node, "Glow", art("gate_glow"), {0, 0}, {240, 480}).node().alpha = 0;
   node.add<GateLight>();
@@ -118,7 +117,7 @@ void addLaser(Node& field) {
 
 /// Under the place that it sends the platform to.
 Button& placeButton(Node& canvas, const char* name, const char* glyph, float x) {
-  Button& made = button(canvas, name, "", {x * kUnit, -852}, {280, 160}, kButtonColor);
+  Button& made = button(canvas, name, "", {x * kWorldUnit, -852}, {280, 160}, kButtonColor);
   icon(made.node(), glyph, {0, 6}, 96, kCyan);
   return made;
 }

@@ -18,10 +18,9 @@ constexpr Color kHomeLip = Color::hex(0x3ED07C);
 constexpr Color kDigits = Color::hex(0x3B2A85);
 constexpr Color kChoice = Color::hex(0x7456D8);
 
-constexpr float kUnit = kStageHeight / Camera::kDefaultHeight;
 /// All cells together. With these two, every centre is a round number of thousandths of a world unit.
-constexpr float kGridSide = 4.68f * kUnit;
-constexpr Vec2 kBoardAt{0, -0.5f * kUnit};
+constexpr float kGridSide = 4.68f * kWorldUnit;
+constexpr Vec2 kBoardAt{0, -0.5f * kWorldUnit};
 constexpr float kTileGap = 14;
 
 float pitchOf(int side) { return kGridSide / static_cast<float>(side); }
@@ -115,7 +114,7 @@ Node& board(Node& canvas, int side) {
         {theme::kContentWidth - 100, 170}, 48, kDigits);
 
   auto& manager = node.add<MoveablePieceManager>();
-  manager.Diff = coordinateText(pitchOf(side) / kUnit);
+  manager.Diff = coordinateText(pitchOf(side) / kWorldUnit);
   const int tiles = side * side - 1;
   for (int index = 0; index < tiles; ++index) manager.AllSlots.emplace_back(tile(node, index, side));
   manager.EmptySlot = group(node, "EmptySlot", cellOf(tiles, side));
