@@ -67,6 +67,13 @@ void setGradient(cairo_t* context, Color top, Color bottom, float height) {
   cairo_set_source(context, gradient.get());
 }
 
+/// A backdrop's gradient is the same from left to right, so one column of it is rasterised and the screen stretches
+/// that.
+bool isWash(const PicturePaint& paint) {
+  return !paint.sprite && paint.bottomColor && paint.color.a == 1 && paint.bottomColor->a == 1 && paint.radius == 0 &&
+         paint.lip == 0 && paint.outline == 0;
+}
+
 void drawBox(cairo_t* context, const PicturePaint& paint, Vec2 size, float scale) {
   const float radius = paint.radius * scale;
   const Rect face{{0, 0}, {size.x, size.y - paint.lip * scale}};
@@ -147,7 +154,8 @@ Vec2 PicturePainter::nativeSize(Sprite sprite) {
 }
 
 std::optional<Bitmap> PicturePainter::rasterise(const PicturePaint& paint, float pixelsPerUnit) {
-  Bitmap bitmap = Bitmap::around(paint.size * pixelsPerUnit, Vec2(kRim));
+  const Vec2 pixels = paint.size * pixelsPerUnit;
+  Bitmap bitmap = Bitmap::around({isWash(paint) ? 1 : pixels.x, pixels.y}, Vec2(kRim));
   const Vec2 box = bitmap.box.size();
   if (!paint.sprite) {
     drawBox(bitmap.draw().get(), paint, box, pixelsPerUnit);

@@ -7,7 +7,7 @@
 namespace {
 
 /// The budget, in stages' worth of pixels.
-constexpr float kStagesKept = 5;
+constexpr float kStagesKept = 4;
 constexpr std::uint32_t kAlpha = 0xFF000000;
 
 std::size_t areaOf(Vec2 size) { return static_cast<std::size_t>(size.x * size.y); }
@@ -111,7 +111,7 @@ Texture TextureCache::upload(const Bitmap& bitmap) {
   texture.handle.reset(
       SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
   SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.data(), cairo_image_surface_get_stride(bitmap.surface.get()));
-  SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(texture.handle.get(), bitmap.box.size().x > 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return texture;
 }
 

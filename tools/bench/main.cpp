@@ -1,5 +1,5 @@
 // Measures the game with the software renderer at 540 x 1020 while the test players play, and prints the figures as
-// Markdown. Usage: bench [GAME...]
+// Markdown. Usage: bench [start | GAME...]
 
 #include <fmt/core.h>
 
@@ -103,22 +103,21 @@ void loadScenes(Player& player, int count) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) try {
-  const std::vector<std::string> only(argv + 1, argv + argc);
+void measureGames(const std::vector<std::string>& only) {
   Player player({.interstitials = false});
   player.waitFor("btnSelect");
-  player.headless().draw();  // The first picture belongs to the start, which is measured below.
+  player.headless().draw();  // The first picture belongs to the start, which is measured on a real window.
   playGames(player, only);
-  if (!only.empty()) return 0;
+  if (!only.empty()) return;
 
   fmt::print("\nAll times are milliseconds.\n\n- Resident after all games: {:.1f} MB", residentMegabytes("self"));
   loadScenes(player, kExtraLoads);
   fmt::print("; after {} more scene loads: {:.1f} MB", kExtraLoads, residentMegabytes("self"));
   loadScenes(player, kExtraLoads);
   fmt::print("; after another {}: {:.1f} MB.\n", kExtraLoads, residentMegabytes("self"));
+}
 
+void measureStart() {
   const WindowMeasures window = measureWindow();
   fmt::print(
       "- From the start of the process to the menu on screen: {:.0f} ms; a bare SDL program: {:.0f} ms ({:.2f} "
@@ -126,6 +125,15 @@ int main(int argc, char** argv) try {
       window.gameStartMs, window.bareStartMs, window.gameStartMs / window.bareStartMs);
   fmt::print("- At rest on the menu: {:.2f} % of a core, {:.1f} MB resident.\n", window.restingCpuPercent,
              window.restingMegabytes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  const std::vector<std::string> only(argv + 1, argv + argc);
+  const bool startOnly = only.size() == 1 && only[0] == "start";
+  if (!startOnly) measureGames(only);
+  if (startOnly || only.empty()) measureStart();
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "bench: {}\n", error.what());
