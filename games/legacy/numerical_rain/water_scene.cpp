@@ -61,10 +61,12 @@ Node& addLake(Node& root) {
 
 void addGauge(legacy::LevelScene& scene, Water& water) {
   Node& plate = *scene.pill("Gauge", "Water", "").node().parent();
-  plate.get<Image>().color = theme::kInk;
   for (int level = 0; level < Water::kLevels; ++level) {
     const Vec2 at = gridCell(level, Water::kLevels, 1, {54, 0}) - Vec2{0, 22};
-    water.waterlevel[level] = picture(plate, "Level", "games/numerical_rain/level", at, {44, 58}).node();
+    Image& drop = picture(plate, "Level", "games/numerical_rain/level", at, {40, 54});
+    drop.outline = 3;  // The dry grey alone would vanish into the plate.
+    drop.outlineColor = theme::kWhite;
+    water.waterlevel[level] = drop.node();
   }
   water.dryColor = kDry;
   water.floodedColor = kFlooded;
