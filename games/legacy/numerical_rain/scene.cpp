@@ -20,7 +20,7 @@ constexpr Color kSky = Color::hex(0x4C6BA3);
 constexpr float kFirstDropSeconds = 0.5f;
 constexpr float kSecondsBetweenDrops = 3;
 /// At the clouds' lower edge, where the HUD hides no question.
-constexpr float kSpawnY = 640;
+constexpr float kSpawnY = 660;
 constexpr float kSpawnReach = 400;
 
 constexpr int kKeyColumns = 6;

@@ -18,7 +18,7 @@ constexpr Vec2 kLowScale{kScaleX, 185.8167f};
 constexpr std::array<Vec2, Water::kLevels> kLevelScales{
     {{kScaleX, 205.8167f}, {kScaleX, 245.8167f}, {kScaleX, 265.8167f}, {kScaleX, 285.8167f}}};
 /// In world units, before scaling. The surface is the upper edge.
-constexpr Vec2 kWaterSize{1, 0.5f};
+constexpr Vec2 kWaterSize{1, 0.68f};
 
 Node& buildSplash(Node& parent) {
   constexpr float kSeconds = 0.45f;
@@ -37,7 +37,7 @@ class Swell : public Component {
   Ref<Node> lake;
 
   void onLateFrame() override {
-    constexpr float kWorldUnitsPerSecond = 25;
+    constexpr float kWorldUnitsPerSecond = 34;
     const Vec2 surface = node().position() + Vec2{0, kWaterSize.y * node().scale.y / 2};
     if (!samePlace(lake->position(), surface)) {
       lake->setPosition(moveTowards(lake->position(), surface, kWorldUnitsPerSecond * deltaTime()));
