@@ -77,6 +77,7 @@ Toggle& toggle(Node& parent, std::string name, const Caption& caption, Vec2 at, 
   label(row, "Label", caption, {(kBox + kGap) / 2, 0}, {width - kBox - kGap, theme::kTapSize}, theme::kBodySize,
         textColor)
       .align = Align::Left;
+  followReadingDirection(row);
 
   auto& made = row.add<Toggle>();
   row.add<Sink>();

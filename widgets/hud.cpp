@@ -39,7 +39,7 @@ Text& pill(Node& parent, std::string name, const Caption& caption, const std::st
   const float x = theme::kRightEdge - kPillSize.x / 2 - static_cast<float>(slot) * (kPillSize.x + kPillGap);
   Node& plate = box(parent, name + "Pill", {x, theme::kHudY}, kPillSize, theme::kPlate, 48).node();
   if (caption.empty()) return label(plate, std::move(name), value, {0, 0}, kPillSize - 24.0f, 64, theme::kWhite);
-  Text& text = label(plate, std::move(name), value, {0, -20}, {kPillSize.x - 24, 72}, 58, theme::kWhite);
+  Text& text = label(plate, std::move(name), value, {0, -20}, {kPillSize.x - 44, 72}, 58, theme::kWhite);
   label(plate, "Caption", caption, {0, 36}, {kPillSize.x - 12, 40}, theme::kSmallSize, theme::kWhite);
   return text;
 }

@@ -4,6 +4,25 @@
 #include "widgets/shapes.h"
 
 namespace widgets {
+namespace {
+
+class ReadingDirection : public Component {
+  void onStart() override {
+    if (!Text::readsRightToLeft()) return;
+    turnText(node());
+    for (Node* child : node().children()) {
+      child->anchoredPosition.x *= -1;
+      turnText(*child);
+    }
+  }
+
+  static void turnText(Node& holder) {
+    Text* text = holder.tryGet<Text>();
+    if (text && text->align != Align::Centre) text->align = text->align == Align::Left ? Align::Right : Align::Left;
+  }
+};
+
+}  // namespace
 
 Caption Caption::step(TextKey tableKey) {
   Caption caption(tableKey);
@@ -27,5 +46,7 @@ Node& prompt(Node& parent, const Caption& caption, float y) {
   label(plate, "Label", caption, {0, 0}, kSize - Vec2{56, 16}, theme::kBodySize, theme::kWhite);
   return plate;
 }
+
+void followReadingDirection(Node& node) { node.add<ReadingDirection>(); }
 
 }  // namespace widgets

@@ -31,4 +31,8 @@ Text& label(Node& parent, std::string name, const Caption& caption, Vec2 at, Vec
 /// Returns the plate; the label is its first child.
 Node& prompt(Node& parent, const Caption& caption, float y = theme::kHudBottom - 90);
 
+/// For a row or a label that is laid out from left to right: in a language that reads the other way, its children
+/// change sides, and so do its labels' texts.
+void followReadingDirection(Node& node);
+
 }  // namespace widgets

@@ -16,8 +16,8 @@ inline constexpr Color kBlue = Color::hex(0x2479D0);
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
 inline constexpr Color kShadow = kInk.withAlpha(0.16f);
-/// A plate that carries white text on any backdrop.
-inline constexpr Color kPlate = kInk.withAlpha(0.68f);
+/// Carries white text on any backdrop. Solid, so that no scenery shows through, and lighter than a night sky.
+inline constexpr Color kPlate = Color::hex(0x373E6B);
 
 /// Ink on a light ground, white on a dark one.
 constexpr Color textOn(Color ground) {

@@ -10,6 +10,7 @@ class Text : public StageComponent {
  public:
   /// The tag ("de", "zh-tw") of the language that labels are in unless they say otherwise.
   static inline ClassWide<std::string> defaultLanguage{"en"};
+  static bool readsRightToLeft() { return *defaultLanguage == "ar" || *defaultLanguage == "he"; }
 
   std::string text;
   Color color;

@@ -33,6 +33,7 @@ void rankingRow(Node& card, ResultPanels& panels, int row, float y) {
   Text& value = label(node, "Top" + rank + "Text", "0", {70, 0}, {540, kRowSize.y}, 54);
   value.align = Align::Right;
   panels.TopText[row] = value;
+  followReadingDirection(node);
 }
 
 void addWayOut(const RoundScene& scene, const RoundLook& look) {
@@ -118,9 +119,10 @@ ResultPanels buildResultPanels(Node& panels, const ResultLook& look) {
   made.BestCorrectText =
       label(final.card, "BestCorrectText", "", {0, top - 385}, {kLineWidth, 76}, 42, theme::kSoftInk);
   if (look.ranking) {
-    label(final.card, "Heading", &Texts::Top_Scores, {0, top - 490}, {kRowSize.x, 60}, theme::kBodySize,
-          theme::kSoftInk)
-        .align = Align::Left;
+    Text& heading = label(final.card, "Heading", &Texts::Top_Scores, {0, top - 490}, {kRowSize.x, 60}, theme::kBodySize,
+                          theme::kSoftInk);
+    heading.align = Align::Left;
+    followReadingDirection(heading.node());
     for (int row = 0; row < Top5List::kSize; ++row) {
       rankingRow(final.card, made, row, top - 585 - kRowPitch * static_cast<float>(row));
     }

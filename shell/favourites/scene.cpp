@@ -26,6 +26,7 @@ void entry(FavriteManager& favourites, const catalog::Game& game) {
   label(row, "Title", game.title, {115, 26}, textSize, 50).align = Align::Left;
   label(row, "Category", catalog::categories()[page].caption, {115, -46}, {textSize.x, 48}, 36, theme::kSoftInk).align =
       Align::Left;
+  followReadingDirection(row);
   row.add<Animator>(animations::pulse(0.35f, 1.06f)).setEnabled(false);
   tappable(row)
       .onClick(favourites, GameStarter::kPlayGame[page], catalog::indexOf(game.category, game.name).value_or(0))
@@ -44,8 +45,10 @@ void buildFavouritesPanel(Node& canvas, FavriteManager& favourites) {
   favourites.FavPanel = made.root;
   favourites.FavShowANim = made.opening;
   favourites.FavHideAnim = made.closing;
-  label(made.sheet, "Heading", &Texts::Favourites, {-80, theme::kHudY}, {kDrawerInnerWidth - 160, 130}, 76).align =
-      Align::Left;
+  Text& heading =
+      label(made.sheet, "Heading", &Texts::Favourites, {-80, theme::kHudY}, {kDrawerInnerWidth - 160, 130}, 76);
+  heading.align = Align::Left;
+  followReadingDirection(heading.node());
 
   favourites.FavContent = scrollList(made.sheet, "Favourites", {0, -20}, {kDrawerInnerWidth + 50, 1500});
   favourites.FavContent->add<Column>();

@@ -42,6 +42,7 @@ void optionsPanel(Node& canvas, MainMenuManager& menu) {
     label(row, "Label", option.caption, {70, 0}, {kDrawerInnerWidth - 200, 150}, 54).align = Align::Left;
     Node& badge = disc(row, "Badge", {86 - kDrawerInnerWidth / 2, 0}, 116, option.color).node();
     icon(badge, option.glyph, {0, 0}, 70, theme::kWhite);
+    followReadingDirection(row);
     tappable(row).onClick(option.action);
   }
 }
@@ -63,7 +64,7 @@ Node& languagePanel(Node& canvas, MainMenuManager& menu) {
     const bool chosen = current == language.name;
     const Vec2 at = gridCell(i, kColumns, rows, kPitch);
     Button& choice = button(list, language.name, language.ownName, at, kPitch - Vec2{20, 16},
-                            chosen ? theme::kBlue : theme::kMist, 46);
+                            chosen ? theme::kBlue.darker(0.08f) : theme::kMist, 46);
     choice.node().child(0).get<Text>().language = language.tag;
     choice.onClick([name = language.name] { prefs().setString(kCurrentLanguageKey, name); })
         .onClick(menu, &MainMenuManager::btnChangeLanguage);

@@ -37,8 +37,8 @@ void buildTutorialsScene(Node& root) {
   manager.BG = box(layer, "BG", {0, 0}, kStageSize, theme::kBlue);
   surroundWith(manager.BG->node(), [background = manager.BG] { return background->color; });
 
-  Image& shade = box(layer, "Pages", {0, 0}, kStageSize, theme::kWhite.withAlpha(0.1f));
-  shade.bottomColor = theme::kInk.withAlpha(0.16f);
+  Image& shade = box(layer, "Pages", {0, 0}, kStageSize, theme::kInk.withAlpha(0.06f));
+  shade.bottomColor = theme::kInk.withAlpha(0.2f);
   for (const catalog::Game& game : catalog::games())
     manager._tutorials[game.tutorial.page] = tutorialPage(shade.node(), game);
 

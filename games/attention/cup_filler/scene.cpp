@@ -56,10 +56,9 @@ class Coach : public Component {
   }
 };
 
-void addInstructions(Node& wall, bool coached) {
+void addInstructions(Node& wall) {
   Node& steps = group(wall, "Instructions");
   prompt(steps, Caption::step(&Texts::Orders_are_shown_above), kPromptY);
-  if (!coached) return;
   prompt(steps, Caption::step(&Texts::Tap_the_button_to), kPromptY);
   prompt(steps, Caption::step(&Texts::Once_the_coffee_reaches_the_fill), kPromptY);
   steps.add<Coach>();
@@ -163,7 +162,7 @@ void build(Node& root, int number) {
 
   Node& wall = canvas(root, "Wall", -1);
   addOrderBoard(wall, game);
-  addInstructions(wall, number == 1);
+  addInstructions(wall);
   addRack(wall, values);
   addIngredientButtons(wall, game, values);
 }

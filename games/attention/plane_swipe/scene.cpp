@@ -119,7 +119,6 @@ void build(Node& root) {
   pulseOnChange(game.PowerText->node(), 1.9f);
 
   game.DetailText = prompt(scene.canvas, &Texts::Swipe_in_the_direction_of_the_middle_plane, -840);
-  game.DetailText->get<Image>().color = theme::kInk;  // Solid, or the lit windows would show through the words.
   game.AllShapes = group(scene.canvas, "AllShapes");
   for (const Flock& flock : flocks()) game.Shapes.emplace_back(buildFlock(*game.AllShapes, flock));
 }

@@ -12,12 +12,12 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr int kRows = 6;
-constexpr Vec2 kPitch{232, 226};
-constexpr Vec2 kBoardAt{0, -92};
-constexpr Vec2 kShapeSize{164, 164};
+constexpr Vec2 kPitch{240, 240};
+constexpr Vec2 kBoardAt{0, -134};
+constexpr Vec2 kShapeSize{204, 204};
 // The places are shaken out of their grid, but never so far that two shapes touch.
-constexpr float kRowShift = 32;
-constexpr float kScatter = 24;
+constexpr float kRowShift = 24;
+constexpr float kScatter = 14;
 constexpr float kTilt = 22;
 
 GameManager_SpaceShapes::Palette palette(const std::string& colour, std::initializer_list<const char*> forms) {
@@ -58,7 +58,7 @@ void build(Node& root) {
   const RoundScene scene = buildRound(root, game,
                                       {.backdrop = settingOf("SpaceShapes"),
                                        .wayOut = WayOut::Back,
-                                       .markOffset = {62, 62},
+                                       .markOffset = {72, 72},
                                        .markSize = 96,
                                        .nativeBanner = true});
   prompt(scene.canvas, Caption::step(&Texts::Tap_the_unique_object));

@@ -17,7 +17,7 @@ using Game = GameManager_TrainColor;
 constexpr int kLevelButtons = 4;
 constexpr int kRoundSeconds = 120;
 constexpr Vec2 kTurboAt{0, -846};
-constexpr Vec2 kTurboSize{440, theme::kTapSize};
+constexpr Vec2 kTurboSize{560, theme::kTapSize};
 
 /// Counts the round down, and then shows its last child.
 Text& addTimer(RoundScene& scene) {
@@ -42,13 +42,16 @@ Text& addWrongCount(RoundScene& scene) {
   return text;
 }
 
+/// The caption only says on or off; a train that speeds says of what.
 Node& turboButton(Node& hud, const char* name, TextKey caption, Color color, Game& game, void (Game::*handler)()) {
-  constexpr float kIconWidth = 110;
+  constexpr float kIconWidth = 270;
   Node& node = button(hud, name, caption, kTurboAt, kTurboSize, color).onClick(game, handler).node();
   Node& text = node.child(0);
   text.anchoredPosition.x += kIconWidth / 2;
   text.sizeDelta.x -= kIconWidth;
-  icon(node, "fast_forward", {kIconWidth * 0.8f - kTurboSize.x / 2, text.anchoredPosition.y}, 84, theme::textOn(color));
+  const Vec2 middle{(kIconWidth - kTurboSize.x) / 2 + 30, text.anchoredPosition.y};
+  icon(node, "fast_train", middle - Vec2{45, 0}, 170, theme::textOn(color));
+  icon(node, "fast_forward", middle + Vec2{90, 0}, 72, theme::textOn(color));
   return node;
 }
 

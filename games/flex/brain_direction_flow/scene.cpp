@@ -18,19 +18,22 @@ constexpr Color kUnlit{0, 0, 0};
 /// Labels and hints lie above the bottles, which join the canvas later.
 constexpr int kLabelOrder = 10;
 
-/// Keeps a label readable on its ground, lit or not, and shows its rule while it is lit.
+/// A lit label is paper in a rim of its ground's colour, and shows its rule. An unlit one is a plain plate.
 class Lamp : public Component {
  public:
-  Lamp(Text& caption, Node& rule) : caption_(caption), rule_(rule) {}
+  Lamp(Image& face, Text& caption, Node& rule) : face_(face), caption_(caption), rule_(rule) {}
 
  private:
   void onLateFrame() override {
     const Color ground = node().get<Image>().color;
-    caption_->color = theme::textOn(ground);
-    rule_->setActive(ground != kUnlit);
-    node().alpha = ground == kUnlit ? 0.6f : 1;
+    const bool lit = ground != kUnlit;
+    face_->color = lit ? theme::kPaper : theme::kPlate;
+    face_->outlineColor = lit ? ground : theme::kPlate;
+    caption_->color = theme::textOn(face_->color);
+    rule_->setActive(lit);
   }
 
+  Ref<Image> face_;
   Ref<Text> caption_;
   Ref<Node> rule_;
 };
@@ -39,9 +42,11 @@ class Lamp : public Component {
 Image& questionLabel(Node& parent, const char* name, TextKey caption, TextKey rule, Sprite bottle, float side) {
   const Vec2 at{side * (theme::kRightEdge - kLabelSize.x / 2), kLabelY};
   Image& ground = box(parent, name, at, kLabelSize, kUnlit, theme::kButtonRadius);
-  picture(ground.node(), "Sample", bottle, {-140, 0}, {70, 130});
-  Text& text = label(ground.node(), "Label", caption, {42, 0}, {284, 140}, 54, theme::kWhite);
-  ground.node().add<Lamp>(text, prompt(parent, Caption::step(rule)));
+  Image& face = box(ground.node(), "Face", {0, 0}, kLabelSize, theme::kPlate, theme::kButtonRadius);
+  face.outline = 12;
+  picture(ground.node(), "Sample", bottle, {-134, 0}, {66, 122});
+  Text& text = label(ground.node(), "Label", caption, {38, 0}, {276, 140}, 54, theme::kWhite);
+  ground.node().add<Lamp>(face, text, prompt(parent, Caption::step(rule)));
   return ground;
 }
 

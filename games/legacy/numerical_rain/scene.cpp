@@ -19,8 +19,8 @@ constexpr Color kSky = Color::hex(0x4C6BA3);
 
 constexpr float kFirstDropSeconds = 0.5f;
 constexpr float kSecondsBetweenDrops = 3;
-/// Just above the stage.
-constexpr float kSpawnY = 1040;
+/// At the clouds' lower edge, where the HUD hides no question.
+constexpr float kSpawnY = 660;
 constexpr float kSpawnReach = 400;
 
 constexpr int kKeyColumns = 6;
@@ -72,6 +72,7 @@ Node& buildDrop(const char* sign, Color signColor, Node& parent) {
   collider.isTrigger = true;
   collider.radius = 70;
   node.add<GiveWay>();
+  node.add<Animator>(animations::popIn(0.35f));
 
   Drop& drop = node.add<Kind<copy>>();
   drop.a = label(node, "A", "", {-60, bellyY}, kGlyph, 84);
@@ -103,7 +104,7 @@ Node& addSpawner(Node& root) {
 
 Text& addAnswerField(Node& hud) {
   constexpr Vec2 kSize{theme::kContentWidth, 108};
-  Node& field = box(hud, "AnswerField", {0, -552}, kSize, theme::kInk, 40).node();
+  Node& field = box(hud, "AnswerField", {0, -552}, kSize, theme::kPlate, 40).node();
   field.clipsChildren = true;
   Text& typed = label(field, "Answer", "", {0, 0}, kSize - Vec2{48, 0}, 80, theme::kGold);
   label(field, "Hint", "Type a drop’s result, then tap the tick", {0, 0}, kSize, theme::kBodySize, theme::kWhite)
@@ -143,7 +144,6 @@ void buildGame(Node& root) {
   Manager& game = root.addChild("Manager").add<ManagerName>();
   legacy::LevelScene scene = legacy::buildLevel(root, {kSky, "games/numerical_rain/backdrop"}, kWorldHeight);
   game.scoretxt = scene.pill("ScoreText", "Score");
-  game.scoretxt->node().parent()->get<Image>().color = theme::kInk;  // Drops pass behind it.
   pulseOnChange(game.scoretxt->node());
   addKeyboard<copy>(scene.hud);
 

@@ -18,7 +18,7 @@ constexpr Vec2 kLowScale{kScaleX, 185.8167f};
 constexpr std::array<Vec2, Water::kLevels> kLevelScales{
     {{kScaleX, 205.8167f}, {kScaleX, 245.8167f}, {kScaleX, 265.8167f}, {kScaleX, 285.8167f}}};
 /// In world units, before scaling. The surface is the upper edge.
-constexpr Vec2 kWaterSize{1, 0.5f};
+constexpr Vec2 kWaterSize{1, 0.68f};
 
 Node& buildSplash(Node& parent) {
   constexpr float kSeconds = 0.45f;
@@ -37,7 +37,7 @@ class Swell : public Component {
   Ref<Node> lake;
 
   void onLateFrame() override {
-    constexpr float kWorldUnitsPerSecond = 25;
+    constexpr float kWorldUnitsPerSecond = 34;
     const Vec2 surface = node().position() + Vec2{0, kWaterSize.y * node().scale.y / 2};
     if (!samePlace(lake->position(), surface)) {
       lake->setPosition(moveTowards(lake->position(), surface, kWorldUnitsPerSecond * deltaTime()));
@@ -61,10 +61,12 @@ Node& addLake(Node& root) {
 
 void addGauge(legacy::LevelScene& scene, Water& water) {
   Node& plate = *scene.pill("Gauge", "Water", "").node().parent();
-  plate.get<Image>().color = theme::kInk;
   for (int level = 0; level < Water::kLevels; ++level) {
     const Vec2 at = gridCell(level, Water::kLevels, 1, {54, 0}) - Vec2{0, 22};
-    water.waterlevel[level] = picture(plate, "Level", "games/numerical_rain/level", at, {44, 58}).node();
+    Image& drop = picture(plate, "Level", "games/numerical_rain/level", at, {40, 54});
+    drop.outline = 3;  // The dry grey alone would vanish into the plate.
+    drop.outlineColor = theme::kWhite;
+    water.waterlevel[level] = drop.node();
   }
   water.dryColor = kDry;
   water.floodedColor = kFlooded;

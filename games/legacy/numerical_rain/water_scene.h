@@ -6,7 +6,7 @@
 namespace numerical_rain {
 
 /// High enough for a drop to fall for 9 to 23 seconds.
-inline constexpr float kWorldHeight = 210;
+inline constexpr float kWorldHeight = 286;
 inline constexpr float kWorldPerStageUnit = kWorldHeight / kStageHeight;
 
 /// The lake, its gauge in the HUD and the second-chance panel.

@@ -25,11 +25,11 @@ constexpr Color kBoard = Color::hex(0x4E2A28);
 constexpr Color kTile = Color::hex(0xA06C65);
 constexpr Color kLit = Color::hex(0x4FC3F7);
 
-constexpr float kBoardY = -10;
+constexpr float kBoardY = -120;
 constexpr float kBoardRim = 26;
 constexpr float kWidestGrid = 880;
 constexpr float kLargestPitch = 270;
-constexpr float kVerdictY = -740;
+constexpr float kVerdictY = -820;
 
 struct OwnMenuCopy {
   using Level = RemindMatrixClickManager;
@@ -73,7 +73,7 @@ Node& buildTile(Node& board, Vec2 at, float side, bool marked) {
 
 /// The mark stands under the board, which it closes to further taps.
 Node& verdict(Node& canvas, Mark kind) {
-  Node& node = legacy::answerMark(canvas, kind, {0, kVerdictY}, 240);
+  Node& node = legacy::answerMark(canvas, kind, {0, kVerdictY}, 200);
   node.sizeDelta = kStageSize;
   node.add<TapBlocker>();
   return node;

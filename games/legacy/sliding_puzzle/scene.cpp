@@ -24,7 +24,7 @@ constexpr Color kRowColors[kSide]{Color::hex(0xFFD9E6), Color::hex(0xFFE9A8), Co
 
 constexpr float kPitch = 224;
 constexpr Vec2 kTileSize{kPitch - 16, kPitch - 16};
-constexpr float kBoardY = 70;
+constexpr float kBoardY = -18;
 
 /// A tile answers every tap, also one that cannot move it.
 class Flinch : public Component {
@@ -56,10 +56,10 @@ Node& addFrame(Node& canvas) {
   return group(canvas, "Board", {0, kBoardY});
 }
 
-/// Above the veil of the win panel, which comes with it.
+/// A ribbon across the win panel, which comes with it, in place of that panel's heading.
 void addCongratulations(Node& panels) {
-  constexpr Vec2 kSize{860, 140};
-  Node& banner = card(panels, "Banner", {0, -555}, kSize, theme::kGold, theme::kButtonRadius).node();
+  constexpr Vec2 kSize{930, 140};
+  Node& banner = card(panels, "Banner", {0, 235}, kSize, theme::kGold, 36).node();
   banner.sortingOrder = theme::kPanelOrder + 1;
   label(banner, "Congratulations", "Congratulations!", {0, 6}, kSize, 76, kUnseenBlack).node().tag =
       kCongratulationsTag;
@@ -85,6 +85,7 @@ void addPanels(const legacy::LevelScene& scene, BoardController& controller, But
   const Button::Action toMenu = action(buttons, &Buttons::MainMenuButon);
   controller.WinPanel =
       legacy::winPanel(scene, "All fifteen tiles are in order.", {action(buttons, &Buttons::Restart), toMenu});
+  controller.WinPanel->child("Card/Heading").setActive(false);
   buttons.PausePanel =
       legacy::pausePanel(scene, action(buttons, &Buttons::Pause), action(buttons, &Buttons::ResumeButton),
                          {action(buttons, &Buttons::InsideGameRestart), toMenu});

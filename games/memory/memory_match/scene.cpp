@@ -94,6 +94,7 @@ void build(Node& root) {
   auto& opening = manager.add<Startscript>();
   const MemoryScene scene = buildMemoryRound(root, game, backdropOf("MemoryMatch"), &Startscript::Restart);
   opening.StartingCounter = game.StartingCounter;
+  game.StartingCounter->anchoredPosition.y = theme::kAnswerY + 20;  // Clear of the cards that are to be remembered.
 
   game.scoreText = scene.linePill("scoreText", 0);
   game.scoreText->node().anchoredPosition.x = -12;  // The line begins with blanks.

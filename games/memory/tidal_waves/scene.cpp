@@ -24,11 +24,13 @@ constexpr std::array kPictures{
 // clang-format on
 
 constexpr int kColumns = 6;
-constexpr Vec2 kPitch{158, 146};
-constexpr Vec2 kSandCentre{0, -176};
-constexpr float kItemSize = 142;
+constexpr Vec2 kPitch{166, 152};
+constexpr Vec2 kSandCentre{0, -170};
+constexpr float kItemSize = 152;
+/// A white edge lifts a thing off the sand.
+constexpr float kEdge = 6;
 /// Every other row is shifted, so that the things do not lie in ranks.
-constexpr float kStagger = 24;
+constexpr float kStagger = 20;
 
 constexpr Vec2 kWaveSize{1080, 2200};
 constexpr float kWaveIn = -40;
@@ -53,12 +55,16 @@ class RecapGrid : public Component {
 };
 
 void cells(Node& sand, game_manager& game) {
-  const Controller highlight =
-      animations::pulse(0.6f).looping().call(0, [](Node& cell) { cell.get<Image>().outline = 10; });
+  const Controller highlight = animations::pulse(0.6f).looping().call(0, [](Node& cell) {
+    auto& image = cell.get<Image>();
+    image.outline = 2 * kEdge;
+    image.outlineColor = theme::kBlue;
+  });
   for (int index = 0; index < kCells; ++index) {
     const Vec2 shift{index / kColumns % 2 == 0 ? kStagger : -kStagger, 0};
     Image& item =
         picture(sand, "Cell", {}, gridCell(index, kColumns, kCells / kColumns, kPitch) + shift, Vec2(kItemSize));
+    item.outline = kEdge;
     item.outlineColor = theme::kWhite;
     Node& cell = item.node();
     cell.setActive(false);

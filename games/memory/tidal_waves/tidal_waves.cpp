@@ -32,7 +32,7 @@ int storedBeach() { return std::clamp(prefs().getInt(kBeachKey), 1, kBeaches); }
 std::string pickKey(int number) { return kPickKey + std::to_string(number); }
 
 /// In a line that runs from right to left, a Latin letter would change places with the number beside it.
-const char* timesSign() { return *Text::defaultLanguage == "ar" || *Text::defaultLanguage == "he" ? " × " : " x "; }
+const char* timesSign() { return Text::readsRightToLeft() ? " × " : " x "; }
 
 /// This beach's picks and, behind them, what is left of those of longer beaches before.
 std::vector<int> storedPicks() {
