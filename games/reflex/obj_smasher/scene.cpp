@@ -20,8 +20,8 @@ constexpr int kCakeStages = 8;
 constexpr float kBiteRadius = 150;
 /// From the cake's centre, and up and to the right by as much as the insects aim beside them.
 constexpr Vec2 kTargets[] = {{20, 45}, {-2, 8}, {42, 8}};
-/// Out of sight, far from the cake, and so that no way leads under the pause button. Each is mirrored.
-constexpr Vec2 kSpawnPoints[] = {{170, 1060}, {660, 700}, {660, 430}, {660, -620}, {600, -1060}, {220, -1080}};
+/// Out of sight, far from the cake, and so that no way leads over the HUD or the instruction. Each is mirrored.
+constexpr Vec2 kSpawnPoints[] = {{660, 700}, {660, 430}, {660, -620}, {660, -850}, {600, -1060}, {220, -1080}};
 
 constexpr Collider::Layers kInsectLayer = 1;
 constexpr Collider::Layers kCakeLayer = 2;
