@@ -1,7 +1,8 @@
 APP ?= tolvani
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
-SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | grep -v '^localization/languages/')
+SOURCES = $(shell find apps engine games localization platform shell tests tools widgets \
+  -name languages -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
 CTEST = ctest --parallel $(JOBS) --output-on-failure --no-tests=error
 
 .PHONY: run build test tour bench sanitize lint check-window format install packages configure
@@ -32,9 +33,9 @@ bench: configure
 	build/bin/bench
 
 lint: configure
-	@clang-format --dry-run --Werror $(wildcard $(SOURCES))
+	@clang-format --dry-run --Werror $(SOURCES)
 	tools/check_layers.py
-	@printf '%s\n' $(filter-out %_test.cpp,$(filter %.cpp,$(wildcard $(SOURCES)))) | \
+	@printf '%s\n' $(filter-out %_test.cpp,$(filter %.cpp,$(SOURCES))) | \
 	  xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet --extra-arg=-Wno-unknown-warning-option 2>&1 | \
 	  { ! grep -v ' generated\.$$'; }
 
@@ -47,7 +48,7 @@ sanitize: packages
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak_suppressions.txt:print_suppressions=0 $(CTEST) --test-dir build/sanitize
 
 format: packages
-	@clang-format -i $(wildcard $(SOURCES))
+	@clang-format -i $(SOURCES)
 
 install: build
 	cmake --install build --prefix $(PREFIX)

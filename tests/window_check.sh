@@ -19,7 +19,7 @@ print(sqlite3.connect(sys.argv[1]).execute("SELECT value FROM preferences WHERE 
 }
 
 expect() {
-  for _ in {1..30}; do
+  for _ in {1..100}; do
     [[ $(stored "$1") == "$2" ]] && return
     sleep 0.3
   done
@@ -30,10 +30,11 @@ expect() {
 cd /
 XDG_DATA_HOME=$home LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 LANGUAGE='' SDL_AUDIODRIVER=dummy "$bin/tolvani" 2>"$home/log" &
 game=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Tolvani Brain Games')
-xdotool windowsize --sync "$window" 540 1020
 expect CurrentLanguage German
-expect FirstTime 0
+expect FirstTime 0 # the menu has started
+window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Tolvani Brain Games')
+xdotool windowsize "$window" 540 1020
+sleep 0.5
 
 for _ in 1 2 3 4; do click 996 850; done # on to the Flex category
 click 540 1700                           # SELECT

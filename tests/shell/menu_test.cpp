@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "shell/addresses.h"
+#include "shell/level_handler.h"
 #include "shell/menu/main_menu_manager.h"
 #include "shell/routing_keys.h"
 #include "shell/sound_manager.h"
@@ -104,6 +105,25 @@ TEST(Menu, StartsResetWhatALastRunLeftBehind) {
     EXPECT_EQ(prefs().getInt("Fishs"), after);
     EXPECT_EQ(prefs().getInt("Pond"), 1);
     app.load(kMainMenuScene);
+  }
+}
+
+TEST(LevelHandler, SwitchesOnOneNumberedEntryOrNone) {
+  const auto empty = [](Node&) {};
+  const auto category = [&](Node& root) { buildCategoryScene(root, {{"a", empty}, {"b", empty}}); };
+  const auto shown = [] { return std::string(findNode("a") ? "a" : "") + (findNode("b") ? "b" : ""); };
+  TestApp app(category);
+  for (const auto& [number, expected] : {std::pair{0, ""}, {3, ""}, {2, "b"}}) {
+    prefs().setInt("SubLevel", number);
+    app.load("Test");
+    EXPECT_EQ(shown(), expected);
+  }
+
+  auto& host = TestApp::find<LevelHandler>();
+  host._pinBallLevels = host._sublevels;
+  for (const auto& [number, expected] : {std::pair{1, "a"}, {3, ""}}) {
+    host.EnablePinLevel(number);
+    EXPECT_EQ(shown(), expected);
   }
 }
 
