@@ -21,7 +21,7 @@ TEST(TidalWaves, NewItemsAvoidTakenPicturesUntilTooFewAreLeft) {
 
 TEST(TidalWaves, AFullBeachEndsWithItsBonusAndNoCross) {
   MemoryApp app("TidalWaves");
-  MemoryApp::Values run{{"level", 58}, {"beachno", 2}};
+  MemoryApp::Values run{{"level", 58}, {"correct", 57}, {"totalitems", 57}, {"beachno", 2}};
   for (int pick = 1; pick < 58; ++pick) run["indexofsprite" + std::to_string(pick)] = pick;
   app.skipTo(run);
   EXPECT_EQ(watchBeach(app).size(), 60U);
@@ -34,6 +34,50 @@ TEST(TidalWaves, AFullBeachEndsWithItsBonusAndNoCross) {
   EXPECT_FALSE(app.look().shows("Cross"));
   app.waitFor("beachtext");
   EXPECT_EQ(app.text("beachtext"), "Beach 3 / 3");
+}
+
+// Whatever the saved run holds, the beach can be played, and nothing is paid before a pick.
+TEST(TidalWaves, SpoiltValuesAreHeldToAPlayableBeach) {
+  MemoryApp::Values allPictures{{"MemoryTidalWaves", 0}};
+  for (int pick = 1; pick < 76; ++pick) allPictures["indexofsprite" + std::to_string(pick)] = pick;
+  struct Case {
+    const char* what;
+    MemoryApp::Values stored;
+    int beach;
+    int level;
+    int points;
+  };
+  const Case cases[] = {
+      {"a level beyond the beach", {{"MemoryTidalWaves", 1}, {"level", 1000}, {"beachno", 99}}, 3, 1, 0},
+      {"a level with no picks behind it", {{"level", 12}, {"correct", 11}, {"totalitems", 11}}, 1, 1, 0},
+      {"a pick that is no picture",
+       {{"level", 4}, {"correct", 3}, {"totalitems", 3}, {"indexofsprite1", 7}, {"indexofsprite2", 900},
+        {"indexofsprite3", 9}},
+       1, 2, 0},
+      {"a beach below the first", {{"MemoryTidalWaves", 0}, {"beachno", -5}}, 1, 1, 0},
+      {"every picture stored", allPictures, 2, 1, 0},
+      {"points no pick has earned", {{"scoretidaltreasure", 2'147'483'600}, {"totalitems", 1000}}, 1, 1, 0},
+      {"points below none", {{"scoretidaltreasure", -4000}}, 1, 1, 0},
+      {"points of the beaches before",
+       {{"beachno", 3}, {"level", 2}, {"correct", 1}, {"totalitems", 9}, {"indexofsprite1", 5},
+        {"scoretidaltreasure", 99'999}},
+       3, 2, 9 * 500 + 8 * 200},
+  };
+  for (const Case& spoilt : cases) {
+    SCOPED_TRACE(spoilt.what);
+    MemoryApp app("TidalWaves");
+    app.skipTo(spoilt.stored);
+    EXPECT_EQ(watchBeach(app).size(), static_cast<std::size_t>(spoilt.level + 2));
+    EXPECT_EQ(prefs().getInt("beachno"), spoilt.beach);
+    EXPECT_EQ(prefs().getInt("level"), spoilt.level);
+    EXPECT_EQ(app.text("scoretext"), "Score     " + std::to_string(spoilt.points));
+    EXPECT_FALSE(app.look().shows("bonhusscoretext"));
+
+    app.tap("new");
+    app.waitFor("Tick");
+    EXPECT_EQ(prefs().getInt("scoretidaltreasure"), spoilt.points + 500);
+    EXPECT_EQ(prefs().getInt("correct"), spoilt.level);
+  }
 }
 
 TEST(TidalWaves, TheWaveCoversTheStageOnBothSidesOfALoad) {
