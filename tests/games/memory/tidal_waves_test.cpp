@@ -38,30 +38,29 @@ TEST(TidalWaves, AFullBeachEndsWithItsBonusAndNoCross) {
 
 // Whatever the saved run holds, the beach can be played, and nothing is paid before a pick.
 TEST(TidalWaves, SpoiltValuesAreHeldToAPlayableBeach) {
+  constexpr int kPictures = 76;  // Of the beach.
   MemoryApp::Values allPictures{{"MemoryTidalWaves", 0}};
-  for (int pick = 1; pick < 76; ++pick) allPictures["indexofsprite" + std::to_string(pick)] = pick;
+  for (int pick = 1; pick < kPictures; ++pick) allPictures["indexofsprite" + std::to_string(pick)] = pick;
+  const MemoryApp::Values noPicture{
+      {"level", 4}, {"correct", 3}, {"totalitems", 3}, {"indexofsprite1", 7}, {"indexofsprite2", 900}};
+  const MemoryApp::Values lastBeach{{"beachno", 3},    {"level", 2},          {"correct", 1},
+                                    {"totalitems", 9}, {"indexofsprite1", 5}, {"scoretidaltreasure", 99'999}};
   struct Case {
     const char* what;
-    MemoryApp::Values stored;
-    int beach;
+    int beach;  ///< What the values are held to.
     int level;
     int points;
+    MemoryApp::Values stored;
   };
   const Case cases[] = {
-      {"a level beyond the beach", {{"MemoryTidalWaves", 1}, {"level", 1000}, {"beachno", 99}}, 3, 1, 0},
-      {"a level with no picks behind it", {{"level", 12}, {"correct", 11}, {"totalitems", 11}}, 1, 1, 0},
-      {"a pick that is no picture",
-       {{"level", 4}, {"correct", 3}, {"totalitems", 3}, {"indexofsprite1", 7}, {"indexofsprite2", 900},
-        {"indexofsprite3", 9}},
-       1, 2, 0},
-      {"a beach below the first", {{"MemoryTidalWaves", 0}, {"beachno", -5}}, 1, 1, 0},
-      {"every picture stored", allPictures, 2, 1, 0},
-      {"points no pick has earned", {{"scoretidaltreasure", 2'147'483'600}, {"totalitems", 1000}}, 1, 1, 0},
-      {"points below none", {{"scoretidaltreasure", -4000}}, 1, 1, 0},
-      {"points of the beaches before",
-       {{"beachno", 3}, {"level", 2}, {"correct", 1}, {"totalitems", 9}, {"indexofsprite1", 5},
-        {"scoretidaltreasure", 99'999}},
-       3, 2, 9 * 500 + 8 * 200},
+      {"a level beyond the beach", 3, 1, 0, {{"MemoryTidalWaves", 1}, {"level", 1000}, {"beachno", 99}}},
+      {"a level with no picks behind it", 1, 1, 0, {{"level", 12}, {"correct", 11}, {"totalitems", 11}}},
+      {"a pick that is no picture", 1, 2, 0, noPicture},
+      {"a beach below the first", 1, 1, 0, {{"MemoryTidalWaves", 0}, {"beachno", -5}}},
+      {"every picture stored", 2, 1, 0, allPictures},
+      {"points no pick has earned", 1, 1, 0, {{"scoretidaltreasure", 2'147'483'600}, {"totalitems", 1000}}},
+      {"points below none", 1, 1, 0, {{"scoretidaltreasure", -4000}}},
+      {"points of the beaches before", 3, 2, 9 * 500 + 8 * 200, lastBeach},
   };
   for (const Case& spoilt : cases) {
     SCOPED_TRACE(spoilt.what);
