@@ -19,14 +19,28 @@ Node& cover(Node& parent, std::string name, int order) {
   return root;
 }
 
+void easeIn(Node& root) {
+  root.add<Animator>(animations::fadeIn(kEaseSeconds).on("Card").y({{0, -70}, {kEaseSeconds, 0, Ease::Out}})).unscaled =
+      true;
+}
+
 }  // namespace
 
 Panel panel(Node& parent, std::string name, Vec2 cardSize, int order) {
   Node& root = cover(parent, std::move(name), order);
   box(root, "Veil", {0, 0}, kStageSize, kVeil);
   Node& face = card(root, "Card", {0, 0}, cardSize).node();
-  root.add<Animator>(animations::fadeIn(kEaseSeconds).on("Card").y({{0, -70}, {kEaseSeconds, 0, Ease::Out}})).unscaled =
-      true;
+  easeIn(root);
+  return {root, face};
+}
+
+Panel barePanel(Node& parent, std::string name, Vec2 at, Vec2 cardSize, int order) {
+  Node& root = group(parent, std::move(name), at, cardSize);
+  root.setActive(false);
+  root.sortingOrder = order;
+  Node& face = card(root, "Card", {0, 0}, cardSize).node();
+  face.add<TapBlocker>();
+  easeIn(root);
   return {root, face};
 }
 

@@ -16,6 +16,10 @@ struct Panel {
 /// A paper card that eases in over a veil which dims and covers the whole stage, paused or not.
 Panel panel(Node& parent, std::string name, Vec2 cardSize, int order = theme::kPanelOrder);
 
+/// A paper card that eases in like a panel's, but with no veil: it covers only itself, for what is said while play
+/// goes on around it.
+Panel barePanel(Node& parent, std::string name, Vec2 at, Vec2 cardSize, int order = theme::kPanelOrder);
+
 /// A disc with a glyph that sits on a card's upper edge.
 Node& emblem(Node& card, const std::string& glyph, Color color);
 

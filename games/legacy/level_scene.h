@@ -40,6 +40,10 @@ Node& pausePanel(const LevelScene& scene, const Button::Action& pause, const But
 /// "GameOverPanel". It lies above other panels, and under the pause.
 Node& gameOverPanel(const LevelScene& scene, const std::string& message, const WaysOut& ways);
 
+/// "GameOverPanel" for a game whose play goes on after it: a card at `at` that covers nothing but itself, so that
+/// what lies around it can still be seen and tapped.
+Node& gameOverBar(const LevelScene& scene, const std::string& message, const WaysOut& ways, Vec2 at);
+
 /// "WinPanel", with "btnNext" above the ways out where `next` is given.
 Node& winPanel(const LevelScene& scene, const std::string& message, const WaysOut& ways,
                const Button::Action& next = {});

@@ -4,8 +4,10 @@
 
 namespace legacy {
 
+bool pressedOnScene() { return input().pointerWentDown() && !input().pressWasOnUi(); }
+
 std::string pressedTag() {
-  if (!input().pointerWentDown() || input().pressWasOnUi()) return "";
+  if (!pressedOnScene()) return "";
   const Ref<Collider> hit = colliderAt(input().pointerInWorld());
   return hit ? hit->node().tag : "";
 }

@@ -7,6 +7,9 @@
 // What the games share in which each thing may be picked only once.
 namespace legacy {
 
+/// A press began in this frame on the scene itself, not on a button or a panel over it.
+bool pressedOnScene();
+
 /// The tag of the collider under a press that began in this frame. Empty when there is none, or a panel covers it.
 std::string pressedTag();
 

@@ -26,7 +26,8 @@ void BeachCharmNewDrop::Once() {
 }
 
 void BeachCharmNewDrop::onFrame() {
-  if (!input().pointerWentDown()) return;
+  // A press on a button or a panel is meant for it, and neither collects nor calls the sea.
+  if (!legacy::pressedOnScene()) return;
   setWave(true);
   Spawnobj = findTagged(kItemTag);
   callLater(&BeachCharmNewDrop::Call, kWaveSeconds);

@@ -21,7 +21,7 @@ SceneList ownScenes();
 
 }  // namespace beach_charm
 
-/// Every press brings a wave, which takes an item and leaves a new one.
+/// Every press on the beach brings a wave, which takes an item and leaves a new one.
 class BeachCharmNewDrop : public legacy::GoodieSpawner {
  public:
   Ref<Animator> Water;

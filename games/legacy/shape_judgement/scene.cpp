@@ -26,6 +26,7 @@ constexpr float kTrackY = 110;
 constexpr float kPlaceX = 250;
 constexpr float kEntryX = 780;
 constexpr float kSpeed = 0.2f;
+constexpr float kBarY = -425;
 
 /// Keeps the question and the pill in step with the run.
 class Progress : public Component {
@@ -130,7 +131,8 @@ void buildGame(Node& root) {
   addButtons(scene.canvas, judge);
   judge.tick = legacy::answerMark(scene.canvas, Mark::Right, {0, kTrackY + 300}, 170);
   judge.cross = legacy::answerMark(scene.canvas, Mark::Wrong, {0, kTrackY + 300}, 170);
-  judge.GameOverPanel = legacy::gameOverPanel(scene, "That answer was wrong, and cost 100 points.", ways);
+  // Below the track and above the answers, as the cards go on and the answers still count.
+  judge.GameOverPanel = legacy::gameOverBar(scene, "Wrong answer. Play on, or try again.", ways, {0, kBarY});
 
   auto& progress = game.node().add<Progress>();
   progress.judge = judge;

@@ -15,9 +15,9 @@ constexpr const char* kPickKey = "indexofsprite";
 constexpr const char* kNewName = "new";
 
 constexpr int kBeaches = 3;
-constexpr int kMostStoredPicks = 99;
-/// The first level that no longer fits the cells.
-constexpr int kFullLevel = kCells - kNewItems + 2;
+/// A beach ends when its level no longer fits the cells, so it never stores more picks than this. Nothing longer is
+/// read back, so that enough pictures always stay fresh.
+constexpr int kMostPicks = kCells - kNewItems + 1;
 constexpr int kPointsPerPick = 500;
 constexpr int kBonusPerPick = 100;
 
@@ -27,9 +27,14 @@ constexpr float kNextLevelWait = 2.5f;
 constexpr float kRecapWait = 2;
 constexpr float kNextBeachWait = 8;
 
-int storedLevel() { return std::clamp(prefs().getInt(kLevelKey), 1, kFullLevel); }
-int storedBeach() { return std::clamp(prefs().getInt(kBeachKey), 1, kBeaches); }
+int storedLevel() { return prefs().getInt(kLevelKey); }
+int storedBeach() { return prefs().getInt(kBeachKey); }
 std::string pickKey(int number) { return kPickKey + std::to_string(number); }
+
+/// Writes only what differs, so that a run as play left it is not touched.
+void hold(const char* key, int value) {
+  if (prefs().getInt(key) != value) prefs().setInt(key, value);
+}
 
 /// In a line that runs from right to left, a Latin letter would change places with the number beside it.
 const char* timesSign() { return Text::readsRightToLeft() ? " × " : " x "; }
@@ -37,7 +42,7 @@ const char* timesSign() { return Text::readsRightToLeft() ? " × " : " x "; }
 /// This beach's picks and, behind them, what is left of those of longer beaches before.
 std::vector<int> storedPicks() {
   std::vector<int> pictures;
-  for (int number = 1; number <= kMostStoredPicks && prefs().getInt(pickKey(number)) != 0; ++number) {
+  for (int number = 1; number <= kMostPicks && prefs().getInt(pickKey(number)) != 0; ++number) {
     pictures.push_back(prefs().getInt(pickKey(number)));
   }
   return pictures;
@@ -61,6 +66,7 @@ std::optional<std::vector<Item>> layOut(const std::vector<int>& picks, const std
 
 void game_manager::startTrial() {
   if (prefs().getInt(stringpreference) == 0) beginBeach();
+  holdRun();
   correcttext->text = valueLine(texts().Correct, "     ", prefs().getInt(kCorrectKey));
   showScore();
   (storedLevel() == 1 ? firstPrompt : laterPrompt)->setActive(true);
@@ -73,17 +79,34 @@ void game_manager::beginBeach() {
   prefs().remove(kCorrectKey);
   prefs().setInt(stringpreference, 1);
   prefs().setInt(kLevelKey, 1);
-  prefs().addInt(kBeachKey, 1);
+  prefs().setInt(kBeachKey, std::clamp(prefs().getInt(kBeachKey), 0, kBeaches - 1) + 1);
   beachtext->text = progressLine(texts().Beach, storedBeach(), kBeaches);
   beachtext->node().parent()->setActive(true);
 }
 
+void game_manager::holdRun() const {
+  const auto isPicture = [&](int picture) { return picture > 0 && picture < std::ssize(sprites); };
+  int shown = 0;
+  while (shown < kMostPicks && isPicture(prefs().getInt(pickKey(shown + 1)))) ++shown;
+  // This beach's picks, as each of the three values that count them can vouch for.
+  const int made = std::min({shown, prefs().getInt(kCorrectKey), prefs().getInt(kTotalKey)});
+  const int level = std::clamp(storedLevel(), 1, 1 + std::max(made, 0));
+  const int beach = std::clamp(storedBeach(), 1, kBeaches);
+  const int before = std::clamp(std::max(prefs().getInt(kTotalKey), 0) - (level - 1), 0, (beach - 1) * kMostPicks);
+  const int total = before + level - 1;
+  // Each pick earns its points, and each of the beaches before paid its bonus at most at its own number.
+  const int mostPoints = total * kPointsPerPick + before * (beach - 1) * kBonusPerPick;
+
+  hold(kBeachKey, beach);
+  hold(kLevelKey, level);
+  hold(kCorrectKey, level - 1);
+  hold(kTotalKey, total);
+  hold(rules.scoreKey, std::clamp(storedScore(), 0, mostPoints));
+}
+
 std::vector<int> game_manager::picks() const {
   std::vector<int> pictures;
-  for (int number = 1; number < storedLevel(); ++number) {
-    const int picture = prefs().getInt(pickKey(number));
-    pictures.push_back(picture > 0 && picture < std::ssize(sprites) ? picture : 0);
-  }
+  for (int number = 1; number < storedLevel(); ++number) pictures.push_back(prefs().getInt(pickKey(number)));
   return pictures;
 }
 

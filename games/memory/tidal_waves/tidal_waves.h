@@ -63,6 +63,9 @@ class game_manager : public MemoryRoundFrame {
   int quantity() const override;
 
   void beginBeach();
+  /// Holds spoilt or foreign run values to what some play could have left: every beach can be played, and no point
+  /// is paid that was not earned. No more levels than picks are stored, no more items or points than they give.
+  void holdRun() const;
   void On_start();
   void BeachTextOff() { beachtext->node().parent()->setActive(false); }
   void pick(Node& cell);

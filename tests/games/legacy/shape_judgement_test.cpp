@@ -25,7 +25,29 @@ TEST(ShapeJudgement, AWrongAnswerCostsAHundredPointsButNeverMoreThanThereAre) {
     app.wait(1.5);
     EXPECT_EQ(prefs().getInt("Score"), after);
     EXPECT_TRUE(app.look().canTap("GameOverPanel/Card/btnRestart"));
+    EXPECT_EQ(app.look().text("GameOverPanel/Card/Message").find("cost"), std::string::npos)
+        << "nothing claims a loss of its own";
     EXPECT_EQ(app.adRequests(), 1);
+  }
+}
+
+// The game-over panel leaves the cards and the answers free: the run goes on under it to its eighth answer.
+TEST(ShapeJudgement, AnswersAfterAWrongOneKeepScoringWhileTheGameOverPanelShows) {
+  for (const std::uint64_t seed : {1, 3, 7}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    OlderApp app("shape-judgement", seed);
+    judgeCards(app);  // For practice.
+    judgeCards(app, false);
+    for (int answer = 2; answer <= 7; ++answer) {
+      judgeCards(app);
+      expectNumber(app, "ScoreText", 100 * (answer - 1));
+      EXPECT_EQ(app.look().text("PairText"), std::to_string(answer + 1) + " of 8");
+      EXPECT_TRUE(app.look().canTap("GameOverPanel/Card/btnRestart"));
+    }
+    judgeCards(app);
+    app.wait(0.1);
+    EXPECT_EQ(prefs().getInt("Score"), 700);
+    EXPECT_FALSE(findNode("GameOverPanel"));
   }
 }
 

@@ -21,7 +21,7 @@ TEST(TidalWaves, NewItemsAvoidTakenPicturesUntilTooFewAreLeft) {
 
 TEST(TidalWaves, AFullBeachEndsWithItsBonusAndNoCross) {
   MemoryApp app("TidalWaves");
-  MemoryApp::Values run{{"level", 58}, {"beachno", 2}};
+  MemoryApp::Values run{{"level", 58}, {"correct", 57}, {"totalitems", 57}, {"beachno", 2}};
   for (int pick = 1; pick < 58; ++pick) run["indexofsprite" + std::to_string(pick)] = pick;
   app.skipTo(run);
   EXPECT_EQ(watchBeach(app).size(), 60U);
@@ -34,6 +34,49 @@ TEST(TidalWaves, AFullBeachEndsWithItsBonusAndNoCross) {
   EXPECT_FALSE(app.look().shows("Cross"));
   app.waitFor("beachtext");
   EXPECT_EQ(app.text("beachtext"), "Beach 3 / 3");
+}
+
+// Whatever the saved run holds, the beach can be played, and nothing is paid before a pick.
+TEST(TidalWaves, SpoiltValuesAreHeldToAPlayableBeach) {
+  constexpr int kPictures = 76;  // Of the beach.
+  MemoryApp::Values allPictures{{"MemoryTidalWaves", 0}};
+  for (int pick = 1; pick < kPictures; ++pick) allPictures["indexofsprite" + std::to_string(pick)] = pick;
+  const MemoryApp::Values noPicture{
+      {"level", 4}, {"correct", 3}, {"totalitems", 3}, {"indexofsprite1", 7}, {"indexofsprite2", 900}};
+  const MemoryApp::Values lastBeach{{"beachno", 3},    {"level", 2},          {"correct", 1},
+                                    {"totalitems", 9}, {"indexofsprite1", 5}, {"scoretidaltreasure", 99'999}};
+  struct Case {
+    const char* what;
+    int beach;  ///< What the values are held to.
+    int level;
+    int points;
+    MemoryApp::Values stored;
+  };
+  const Case cases[] = {
+      {"a level beyond the beach", 3, 1, 0, {{"MemoryTidalWaves", 1}, {"level", 1000}, {"beachno", 99}}},
+      {"a level with no picks behind it", 1, 1, 0, {{"level", 12}, {"correct", 11}, {"totalitems", 11}}},
+      {"a pick that is no picture", 1, 2, 0, noPicture},
+      {"a beach below the first", 1, 1, 0, {{"MemoryTidalWaves", 0}, {"beachno", -5}}},
+      {"every picture stored", 2, 1, 0, allPictures},
+      {"points no pick has earned", 1, 1, 0, {{"scoretidaltreasure", 2'147'483'600}, {"totalitems", 1000}}},
+      {"points below none", 1, 1, 0, {{"scoretidaltreasure", -4000}}},
+      {"points of the beaches before", 3, 2, 9 * 500 + 8 * 200, lastBeach},
+  };
+  for (const Case& spoilt : cases) {
+    SCOPED_TRACE(spoilt.what);
+    MemoryApp app("TidalWaves");
+    app.skipTo(spoilt.stored);
+    EXPECT_EQ(watchBeach(app).size(), static_cast<std::size_t>(spoilt.level + 2));
+    EXPECT_EQ(prefs().getInt("beachno"), spoilt.beach);
+    EXPECT_EQ(prefs().getInt("level"), spoilt.level);
+    EXPECT_EQ(app.text("scoretext"), "Score     " + std::to_string(spoilt.points));
+    EXPECT_FALSE(app.look().shows("bonhusscoretext"));
+
+    app.tap("new");
+    app.waitFor("Tick");
+    EXPECT_EQ(prefs().getInt("scoretidaltreasure"), spoilt.points + 500);
+    EXPECT_EQ(prefs().getInt("correct"), spoilt.level);
+  }
 }
 
 TEST(TidalWaves, TheWaveCoversTheStageOnBothSidesOfALoad) {

@@ -6,8 +6,13 @@ using namespace legacy_moves;
 
 Seen legacy_moves::waitForItem(Player& player) {
   player.think(2.5);
-  player.waitUntil([&] { return player.look().get("Wave").box.max.y < 100 && player.look().shows("Thing"); },
-                   "an item");
+  player.waitUntil(
+      [&] {
+        const View view = player.look();
+        const std::optional<Seen> wave = view.find("Wave");
+        return (!wave || wave->box.max.y < 100) && view.shows("Thing");
+      },
+      "an item");
   player.think();
   return player.look().get("Thing");
 }
