@@ -74,19 +74,19 @@ TEST(LanguageTables, HoldNoneOfTheWordsThatReadWrong) {
   const struct {
     std::string_view language, key, wrong;
   } cases[] = {
-      {"French", "", "chiffre*"},  // a digit: the numbers in the games have two
-      {"Vietnamese", "", "ô tô"},  // a car
-      {"German", "SKIP", "WEITER"},  // next, where the button skips the tutorial
-      {"Ukrainian", "Score", "Рахунок"},  // the bill, in the same game
-      {"Belarusian", "Score", "Лік"},  // a number, in the question on the same screen
+      {"French", "", "chiffre*"},                           // a digit: the numbers in the games have two
+      {"Vietnamese", "", "ô tô"},                           // a car
+      {"German", "SKIP", "WEITER"},                         // next, where the button skips the tutorial
+      {"Ukrainian", "Score", "Рахунок"},                    // the bill, in the same game
+      {"Belarusian", "Score", "Лік"},                       // a number, in the question on the same screen
       {"Ukrainian", "Pack_up_the_suitcase_and", "зіткн*"},  // collide, where the items must not overlap
       {"Belarusian", "Pack_up_the_suitcase_and", "сутыкн*"},
       {"Icelandic", "", "verð deginum"},  // "verð" is not the verb that spends a day
-      {"Icelandic", "Moves", "Leik*"},  // the table's word for games
-      {"Icelandic", "Taps", "Smell*"},  // clicks
+      {"Icelandic", "Moves", "Leik*"},    // the table's word for games
+      {"Icelandic", "Taps", "Smell*"},    // clicks
       {"Icelandic", "Serve_000_orders_to_unlock_a_harder_level", "alls"},
-      {"Lithuanian", "Points", "Taškai"},  // scores end in 0, and these take the genitive plural
-      {"Romanian", "Points", "Puncte"},  // and these "de"
+      {"Lithuanian", "Points", "Taškai"},    // scores end in 0, and these take the genitive plural
+      {"Romanian", "Points", "Puncte"},      // and these "de"
       {"Hungarian", "SELECT", "KIVÁLASZT"},  // a bare verb beside the other buttons' nouns
       {"Hungarian", "No_favourite_games_Long_press_on_a_game_to_make_it_favourite", "játékot"},
       {"Basque", "ON", "ON"},
@@ -94,7 +94,7 @@ TEST(LanguageTables, HoldNoneOfTheWordsThatReadWrong) {
       {"Catalan", "ON", "ON"},
       {"Catalan", "OFF", "OFF"},
       {"Catalan", "Bonus", "Bonus"},
-      {"Basque", "", "Vardel-ek"},  // a name takes its case ending without a hyphen
+      {"Basque", "", "Vardel-ek"},                              // a name takes its case ending without a hyphen
       {"Estonian", "When_you_think_about_learning", "terava"},  // "hoidma" wants the essive
       // The table is tagged Croatian: no Serbian words beside the Croatian ones.
       {"SerboCroatian", "", "dugme"},
