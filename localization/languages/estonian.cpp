@@ -13,7 +13,7 @@ const LanguageTable languages::kEstonian = {
     .Pomberly = "Pomberly",
     .Pomberly_is_a_game = "Pomberly on mäng täis põrkavaid marju ja lõbusaid ahelreaktsioone.",
     .Tolvani_Brain_Games = "Tolvani Brain Games",
-    .When_you_think_about_learning = "Õpi mängides: 27 lühikest mängu hoiavad mõistuse terava.",
+    .When_you_think_about_learning = "Õpi mängides: 27 lühikest mängu hoiavad mõistuse teravana.",
     .View_Details = "Vaata lähemalt",
     .SELECT = "VALI",
 

@@ -96,7 +96,7 @@ const LanguageTable languages::kGerman = {
     .QUIT_GAME = "SPIEL BEENDEN",
     .Are_you_sure_you_want_exit = "Möchtest du das Spiel wirklich beenden?",
     .CLOSE = "SCHLIESSEN",
-    .SKIP = "WEITER",
+    .SKIP = "ÜBERSPRINGEN",
     .Dont_Show_Again = "Nicht mehr anzeigen",
 
     // How to play

@@ -15,7 +15,7 @@ const LanguageTable languages::kHungarian = {
     .Tolvani_Brain_Games = "Tolvani Brain Games",
     .When_you_think_about_learning = "Tanulj játszva: 27 rövid játék, hogy éles maradjon az eszed.",
     .View_Details = "Részletek",
-    .SELECT = "KIVÁLASZT",
+    .SELECT = "KIVÁLASZTÁS",
 
     // Categories
     .Focus = "Figyelem",
@@ -221,7 +221,7 @@ const LanguageTable languages::kHungarian = {
     .Rate_Us = "Értékelj minket",
     .Change_Language = "Nyelvváltás",
     .Quit_Game = "Kilépés a játékból",
-    .No_favourite_games_Long_press_on_a_game_to_make_it_favourite = "Nincs kedvenc játékod.\n Nyomj hosszan egy játékot, hogy a kedvencek közé kerüljön.",
+    .No_favourite_games_Long_press_on_a_game_to_make_it_favourite = "Nincs kedvenc játékod.\n Nyomj hosszan egy játékra, hogy a kedvencek közé kerüljön.",
     .Favourites = "Kedvencek",
 
     // Twist games

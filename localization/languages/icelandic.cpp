@@ -5,7 +5,7 @@ const LanguageTable languages::kIcelandic = {
     .More = "Meira",
     .MoreGames = "Fleiri leikir",
     .Vardel_Page = "Vardel-síða",
-    .If_you_are_a_thinker_and_spend_most = "Ef þú ert hugsuður og verð deginum í hugmyndir gefur Vardel hverri þeirra sína eigin síðu.",
+    .If_you_are_a_thinker_and_spend_most = "Ef þú ert hugsuður og ver deginum í hugmyndir gefur Vardel hverri þeirra sína eigin síðu.",
     .Crumwell = "Crumwell",
     .Crumwell_is_here_Now = "Crumwell er kominn! Bakaðu, staflaðu og afgreiddu í notalegasta bakaríi bæjarins.",
     .Istrane = "Istrane",
@@ -177,7 +177,7 @@ const LanguageTable languages::kIcelandic = {
     .Flocks = "Flugsveitir",
     .Past_Best = "Fyrra met",
     .Play_More = "Spila meira",
-    .Serve_000_orders_to_unlock_a_harder_level = "Afgreiddu pantanir, alls 000, til að opna erfiðara borð",
+    .Serve_000_orders_to_unlock_a_harder_level = "Afgreiddu 000 pantanir til að opna erfiðara borð",
     .Orders = "Pantanir",
     .of_5 = "af 5",
     .Pond = "Tjörn",
@@ -213,9 +213,9 @@ const LanguageTable languages::kIcelandic = {
     .Bills = "Reikningar",
     .Total = "Samtals",
     .Balls = "Boltar",
-    .Taps = "Smellir",
+    .Taps = "Snertingar",
     .Insects = "Pöddur",
-    .Moves = "Leikir",
+    .Moves = "Færslur",
 
     // Options and favourites
     .Rate_Us = "Gefa einkunn",
@@ -238,5 +238,5 @@ const LanguageTable languages::kIcelandic = {
     .All_cards_are_hidden = "1. Öll spilin eru á hvolfi.",
     .Turn_one_card_and_match_it_with_its_pair = "2. Snúðu einu spili við og finndu samstæðu þess.",
     .Memorise_the_position_of_objects_to_match_correctly_on_the_next_attempts = "3. Mundu hvar myndirnar eru svo að þú finnir pörin í næstu tilraunum.",
-    .Match_all_cards_in_minimum_moves_to_achieve_top_score = "4. Finndu öll pörin í sem fæstum leikjum til að setja met.",
+    .Match_all_cards_in_minimum_moves_to_achieve_top_score = "4. Finndu öll pörin í sem fæstum færslum til að setja met.",
 };

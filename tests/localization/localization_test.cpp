@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "localization/app_localization_manager.h"
 #include "localization/arabic_shaper.h"
 #include "localization/language_table.h"
@@ -17,17 +20,32 @@ int countOf(std::string_view text, std::string_view part) {
   return count;
 }
 
-TEST(LanguageTables, AllKeepTheFormsThatTheCodeReliesOn) {
-  const std::pair<std::string_view, Phrase LanguageTable::*> rows[] = {
+const std::pair<std::string_view, Phrase LanguageTable::*> rows[] = {
 #define TEXT(key) {#key, &LanguageTable::key},
 #include "localization/text_keys.inc"
 #undef TEXT
-  };
-  const std::pair<std::string_view, const LanguageTable&> tables[] = {
+};
+
+const std::pair<std::string_view, const LanguageTable&> tables[] = {
 #define LANGUAGE(name, operation, tag, ownName) {#name, languages::k##name},
 #include "localization/language_list.inc"
 #undef LANGUAGE
+};
+
+/// Whether `text` holds `word` with no letter or digit right before it or, unless it ends in '*', right after it.
+bool holdsWord(std::string_view text, std::string_view word) {
+  const bool prefix = word.ends_with('*');
+  if (prefix) word.remove_suffix(1);
+  const auto bound = [&](std::size_t at) {
+    return at >= text.size() || (static_cast<unsigned char>(text[at]) < 0x80 && !std::isalnum(text[at]));
   };
+  for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    if ((at == 0 || bound(at - 1)) && (prefix || bound(at + word.size()))) return true;
+  }
+  return false;
+}
+
+TEST(LanguageTables, AllKeepTheFormsThatTheCodeReliesOn) {
   ASSERT_EQ(std::size(rows), 223u);
   ASSERT_EQ(std::size(tables), 40u);
 
@@ -48,6 +66,59 @@ TEST(LanguageTables, AllKeepTheFormsThatTheCodeReliesOn) {
       likeEnglish += text == english;
     }
     EXPECT_TRUE(language == "English" || likeEnglish < 25) << language << " leaves " << likeEnglish << " in English";
+  }
+}
+
+TEST(LanguageTables, HoldNoneOfTheWordsThatReadWrong) {
+  // Each a word that a reader of the language found wrong where it stood, in one text or ("") anywhere in the table.
+  const struct {
+    std::string_view language, key, wrong;
+  } cases[] = {
+      {"French", "", "chiffre*"},                           // a digit: the numbers in the games have two
+      {"Vietnamese", "", "ô tô"},                           // a car
+      {"German", "SKIP", "WEITER"},                         // next, where the button skips the tutorial
+      {"Ukrainian", "Score", "Рахунок"},                    // the bill, in the same game
+      {"Belarusian", "Score", "Лік"},                       // a number, in the question on the same screen
+      {"Ukrainian", "Pack_up_the_suitcase_and", "зіткн*"},  // collide, where the items must not overlap
+      {"Belarusian", "Pack_up_the_suitcase_and", "сутыкн*"},
+      {"Icelandic", "", "verð deginum"},  // "verð" is not the verb that spends a day
+      {"Icelandic", "Moves", "Leik*"},    // the table's word for games
+      {"Icelandic", "Taps", "Smell*"},    // clicks
+      {"Icelandic", "Serve_000_orders_to_unlock_a_harder_level", "alls"},
+      {"Lithuanian", "Points", "Taškai"},    // scores end in 0, and these take the genitive plural
+      {"Romanian", "Points", "Puncte"},      // and these "de"
+      {"Hungarian", "SELECT", "KIVÁLASZT"},  // a bare verb beside the other buttons' nouns
+      {"Hungarian", "No_favourite_games_Long_press_on_a_game_to_make_it_favourite", "játékot"},
+      {"Basque", "ON", "ON"},
+      {"Basque", "OFF", "OFF"},
+      {"Catalan", "ON", "ON"},
+      {"Catalan", "OFF", "OFF"},
+      {"Catalan", "Bonus", "Bonus"},
+      {"Basque", "", "Vardel-ek"},                              // a name takes its case ending without a hyphen
+      {"Estonian", "When_you_think_about_learning", "terava"},  // "hoidma" wants the essive
+      // The table is tagged Croatian: no Serbian words beside the Croatian ones.
+      {"SerboCroatian", "", "dugme"},
+      {"SerboCroatian", "", "nivo*"},
+      {"SerboCroatian", "", "ekran*"},
+      {"SerboCroatian", "", "ponovo"},
+      {"SerboCroatian", "", "kofer*"},
+      {"SerboCroatian", "", "avion*"},
+      {"SerboCroatian", "", "stanic*"},
+      {"SerboCroatian", "", "nazad"},
+      {"SerboCroatian", "", "pored"},
+      {"SerboCroatian", "", "njen"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.language << " " << each.key << " " << each.wrong);
+    const auto table = std::ranges::find(tables, each.language, [](const auto& named) { return named.first; });
+    ASSERT_NE(table, std::end(tables));
+    int looked = 0;
+    for (const auto& [key, row] : rows) {
+      if (!each.key.empty() && key != each.key) continue;
+      ++looked;
+      EXPECT_FALSE(holdsWord((table->second.*row).text, each.wrong)) << key << ": " << (table->second.*row).text;
+    }
+    EXPECT_GT(looked, 0);
   }
 }
 
