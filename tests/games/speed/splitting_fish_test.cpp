@@ -72,7 +72,7 @@ TEST_F(SplittingFish, AnUnequalSplitEndsTheRoundAndTheLevelMultipliesTheScore) {
 // Turned at once after the tap, the pole would bring every fish into both areas while they count.
 TEST(SplittingFishCheck, ThePoleFlickedRoundDuringTheCountChangesNoVerdict) {
   constexpr float kGrip = 420;
-  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(seed);
     GameApp app("SplittingFish", seed);
     app.waitOutCounter();
