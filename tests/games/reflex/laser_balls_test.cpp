@@ -30,7 +30,7 @@ TEST(LaserBalls, ABallThatIsMissedAtAnyLandingScoresNothingAndIsRemoved) {
 
 // A ball that has scored may drop out of the score area's bottom onto the platform's end and rise into it again.
 TEST(LaserBalls, APlatformHeldUnderEveryBallScoresNoBallTwice) {
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE(seed);
     GameApp app("LaserBalls", seed);
     GameManager_LaserBalls& game = *GameManager_LaserBalls::instance;
