@@ -57,7 +57,17 @@ bool GameManager::cardsHaveArrived() const {
 }
 
 void GameManager::answer(bool yes) {
-  if (!cardsHaveArrived()) return;
+  waitingAnswers_.push_back(yes);
+  judgeWaitingAnswer();
+}
+
+void GameManager::judgeWaitingAnswer() {
+  if (waitingAnswers_.empty() || !cardsHaveArrived()) return;
+  judge(waitingAnswers_.front());
+  waitingAnswers_.pop_front();
+}
+
+void GameManager::judge(bool yes) {
   const bool right = yes == (cardAt(kNewestPlace).name == cardAt(kOldestPlace).name);
   if (right) {
     score += kPointsPerAnswer;
@@ -74,10 +84,12 @@ void GameManager::answer(bool yes) {
 void GameManager::onFrame() {
   MemoryRoundFrame::onFrame();
   if (timeleft <= 0) return;
+  judgeWaitingAnswer();
   timeleft -= deltaTime();
   timetext->text = clockText(timeleft);
   if (timeleft > 0) return;
 
+  waitingAnswers_.clear();
   show(false_gameobjects, false);
   start(scatterCards());
   callLater(&GameManager::score_panel_active, kMessageWait);

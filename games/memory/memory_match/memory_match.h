@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <vector>
 
 #include "games/memory/memory_round_frame.h"
@@ -61,13 +62,17 @@ class GameManager : public MemoryRoundFrame {
   void startTrial() override;
   int quantity() const override { return cardcorrect; }
 
+  /// Judged at once when the cards are at their places, else as soon as they are.
   void answer(bool yes);
+  void judge(bool yes);
+  void judgeWaitingAnswer();
   bool cardsHaveArrived() const;
   Routine scatterCards() const;
   void showScore();
 
   int score = 0;
   int cardcorrect = 0;
+  std::deque<bool> waitingAnswers_;  ///< Given while the cards moved; whether each was Yes.
 };
 
 /// The opening: the counter, a look at the first cards, then the answer buttons.

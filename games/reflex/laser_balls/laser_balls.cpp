@@ -24,12 +24,12 @@ void fly(BouncingBall& ball, const Flight& flight) {
   ball.speed = flight.speed;
 }
 
-}  // namespace
-
+/// The area is the one at the ball's far side.
 bool scoresIn(const Node& ball, const Node& area) {
   return area.name == (cameFromLeft(ball) ? kRight : kLeft).scoreArea;
 }
 
+}  // namespace
 }  // namespace laser_balls
 
 using namespace laser_balls;
@@ -62,9 +62,16 @@ void BouncingBall::onCollisionEnter(const Collision& /*collision*/) {
 }
 
 void BouncingBall::onTriggerEnter(Collider& other) {
-  if (!scoresIn(node(), other.node())) return;
+  if (scored || !scoresIn(node(), other.node())) return;
+  scored = true;
   GameManager_LaserBalls::instance->scoreOne();
   node().destroyAfter(kLingerSeconds);
+  if (auto* gate = other.node().tryGet<GateLight>()) gate->light(node());
+}
+
+void GateLight::light(const Node& ball) {
+  node().child("Glow").setPosition({node().position().x, ball.position().y});
+  node().get<Animator>().play("react");
 }
 
 void PlatformerController::onFrame() {

@@ -19,9 +19,6 @@ struct Side {
 inline constexpr Side kLeft{"Left", "BallPosLeft", "ColliderScoreLeft", 1};
 inline constexpr Side kRight{"Right", "BallPosRight", "ColliderScoreRight", -1};
 
-/// The area is the one at the ball's far side.
-bool scoresIn(const Node& ball, const Node& area);
-
 void build(Node& root);
 
 }  // namespace laser_balls
@@ -72,11 +69,19 @@ class BouncingBall : public Component {
   Ref<Image> picture;
   float force = 0;
   float speed = 0;
+  /// It has reached the far side; it may linger there, and even leave and come back, but it counts once.
+  bool scored = false;
 
   void onStart() override;
   void onPhysicsStep() override;
   void onCollisionEnter(const Collision& collision) override;
   void onTriggerEnter(Collider& other) override;
+};
+
+/// Shows at a score area that a ball has scored in it.
+class GateLight : public Component {
+ public:
+  void light(const Node& ball);
 };
 
 /// Keeps the platform under the pointer while that is held down.

@@ -44,14 +44,6 @@ class GivesWay : public Component {
   void onCollisionEnter(const Collision& /*collision*/) override { node().get<Animator>().play("react"); }
 };
 
-class GateLight : public Component {
-  void onTriggerEnter(Collider& ball) override {
-    if (!scoresIn(ball.node(), node())) return;
-    node().child("Glow").setPosition({node().position().x, ball.node().position().y});
-    node().get<Animator>().play("react");
-  }
-};
-
 /// Burns the balls that fall past the platform.
 class Laser : public Component {
   void onTriggerEnter(Collider& ball) override {

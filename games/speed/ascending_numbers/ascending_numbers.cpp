@@ -70,11 +70,13 @@ void ButtonManager_AcsendingNumbers::btnClick() {
       if (button->get<ButtonManager_AcsendingNumbers>().ButtonID != due) continue;
       button->get<Animator>().setController(game.PopAnim);
     }
-    callLater(&ButtonManager_AcsendingNumbers::CallGameover, kGameoverWait);
+    game.callLater(&GameManager_AcsendingNumbers::CallGameover, kGameoverWait);
     return;
   }
 
   game.MyNumbers.erase(game.MyNumbers.begin());
+  // Taken, it fades, and a tap on it is neither a right one nor a wrong one.
+  node().get<Button>().interactable = false;
   node().get<Animator>().setController(game.FadeAnim);
   game.award(game.rules.pointsPerAnswer);
   if (game.MyNumbers.empty()) game._genNumbers();

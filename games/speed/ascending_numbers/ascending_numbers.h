@@ -40,6 +40,8 @@ class GameManager_AcsendingNumbers : public GameRoundFrame {
   std::vector<int> MyNumbers;  ///< Those of the set that are still to be tapped, ascending.
 
   void onCreate() override { Instance = this; }
+  /// Ends the round; called a while after a wrong tap, and held here, as the button tapped may be gone by then.
+  void CallGameover() { LevelComplete(); }
 
  private:
   void startRound() override { Level = prefs().getInt(ascending_numbers::kLevelKey); }
@@ -61,7 +63,6 @@ class ButtonManager_AcsendingNumbers : public Component {
   int ButtonID = 0;
 
   void btnClick();
-  void CallGameover() { GameManager_AcsendingNumbers::Instance->LevelComplete(); }
 
   void onStart() override { ButtonID = std::stoi(node().child(0).get<Text>().text); }
 };

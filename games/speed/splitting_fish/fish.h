@@ -13,7 +13,9 @@ class PoleShy : public Component {
   float clearance = 0;  ///< From the pole's centre line.
   float speed = 0;
 
-  void onEnable() override { node().anchoredPosition = restingPlace(); }
+  void onEnable() override { settle(); }
+  /// Ends its dart at once.
+  void settle() { node().anchoredPosition = restingPlace(); }
   void onFrame() override;
 
  private:

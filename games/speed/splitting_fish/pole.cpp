@@ -5,7 +5,7 @@
 #include "games/speed/splitting_fish/splitting_fish.h"
 
 void SeparatorController::onPointerDrag() {
-  if (!GameManager_FishDivider::instance->gameplay()) return;
+  if (!GameManager_FishDivider::instance->poleTurns()) return;
   node().setWorldAngle(angleOf(input().pointerInWorld() - node().position()) + offset);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/speed/splitting_fish/fish.h"
 #include "games/speed/splitting_fish/pole.h"
 
 namespace {
@@ -67,17 +68,27 @@ void GameManager_FishDivider::clearPond() const {
 
 void GameManager_FishDivider::btnChecker() {
   if (!gameplay() || std::exchange(checking_, true)) return;
+  counting_ = true;
+  // A fish that is still darting away from the pole is counted where it is going.
+  for (const Ref<Node>& fish : Fishs) {
+    if (auto* shy = fish->tryGet<splitting_fish::PoleShy>()) shy->settle();
+  }
   for (const Ref<Node>& area : FishChecker) area->setActive(true);
   start(CheckAmount());
 }
 
 Routine GameManager_FishDivider::CheckAmount() {
   co_await delay(kCountWait);
-  if (over()) co_return;
+  counting_ = false;
   const bool equal = FishCount[0] == FishCount[1];
-  (equal ? CorrectAnim : NotcorrectAnim)->setActive(true);
   playSound(equal ? &SoundManager::CorrectAnsSound : &SoundManager::WrongAnsSound);
   if (equal) countEqualSplit();
+  // The clock ran out during the count, which it let finish before the result is written.
+  if (over()) {
+    hidePond();
+    co_return;
+  }
+  (equal ? CorrectAnim : NotcorrectAnim)->setActive(true);
   showCounts();
 
   co_await delay(kVerdictWait);
@@ -130,6 +141,10 @@ void GameManager_FishDivider::setPaused(bool paused) const {
 void GameManager_FishDivider::endRound() {
   // A pause begun in the round's very last frame could never be resumed.
   setPaused(false);
+  if (!counting_) hidePond();
+}
+
+void GameManager_FishDivider::hidePond() const {
   clearPond();
   Separator->setActive(false);
 }

@@ -32,6 +32,8 @@ class GameManager_FishDivider : public GameRoundFrame {
   void btnPause();
   /// Counts the two sides, unless play is not running or the last check is still shown.
   void btnChecker();
+  /// The split is counted as it lay at the tap, so the pole holds still until it has been.
+  bool poleTurns() const { return gameplay() && !counting_; }
 
   Ref<Node> PausePanel;
   Ref<Node> AllFish;
@@ -62,6 +64,7 @@ class GameManager_FishDivider : public GameRoundFrame {
   void showLevel() const;
   void showProgress() const;
   void clearPond() const;
+  void hidePond() const;
   void setPaused(bool paused) const;
 
   int FishAmount = 0;
@@ -70,4 +73,5 @@ class GameManager_FishDivider : public GameRoundFrame {
   int FishsCount = 0;  ///< Fish in all equal splits of the round.
   int LID = 1;         ///< The level.
   bool checking_ = false;
+  bool counting_ = false;  ///< The areas are taking in the fish on each side.
 };

@@ -1,4 +1,5 @@
 #include "tests/games/memory/memory_app.h"
+#include "tests/support/game_app.h"
 
 namespace {
 
@@ -14,6 +15,27 @@ TEST(MemoryMatch, RightAnswersHideTheOlderCardsAndAWrongOneShowsThem) {
     right += answerRightly;
     EXPECT_EQ(app.look().all("Symbol").size(), answerRightly ? 1U : 4U);
     EXPECT_EQ(numberIn(app.text("scoreText")), 50 * right);
+  }
+}
+
+// The second answer comes while the cards are still on their way: it waits for them, and is judged on the cards as
+// they then lie, the one now at the first place against the one now at the fourth.
+TEST(MemoryMatch, AnAnswerGivenWhileTheCardsMoveCountsOnceTheyHaveArrived) {
+  const auto sameAt = [](const char* newest, const char* oldest) {
+    return findTagged(newest)->name == findTagged(oldest)->name ? "btnYes" : "btnNo";
+  };
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    GameApp app("MemoryMatch", seed);
+    app.waitFor("btnYes");
+    app.wait(0.3);
+    const char* second = sameAt("1", "4");
+    app.tap(sameAt("2", "5"));
+    app.wait(0.1);
+    app.tap(second);
+    app.waitFor("tick");
+    app.wait(1);
+    EXPECT_EQ(numberIn(app.look().text("scoreText")), 100);
   }
 }
 

@@ -28,6 +28,41 @@ TEST(LaserBalls, ABallThatIsMissedAtAnyLandingScoresNothingAndIsRemoved) {
   }
 }
 
+// A ball that has scored may drop out of the score area's bottom onto the platform's end and rise into it again.
+TEST(LaserBalls, APlatformHeldUnderEveryBallScoresNoBallTwice) {
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    GameApp app("LaserBalls", seed);
+    GameManager_LaserBalls& game = *GameManager_LaserBalls::instance;
+    std::vector<Ref<Node>> balls;
+    const auto lowestFalling = [&]() -> std::optional<Vec2> {
+      std::optional<Vec2> lowest;
+      for (const Ref<BouncingBall>& ball : findAll<BouncingBall>()) {
+        const Ref<Node> node = ball->node();
+        if (std::ranges::find(balls, node) == balls.end()) balls.push_back(node);
+        const Vec2 at = node->position();
+        const bool falls = node->get<RigidBody>().velocity.y < 0 && at.y > laser_balls::kPlatformY;
+        if (falls && (!lowest || at.y < lowest->y)) lowest = at;
+      }
+      return lowest;
+    };
+    Vec2 finger = Camera::worldToStage({0, -1});
+    app.down(finger);
+    while (game.Timer > 0) {
+      if (const std::optional<Vec2> ball = lowestFalling()) {
+        finger = Camera::worldToStage({std::clamp(ball->x, -2.4f, 2.4f), -1});
+        app.move(finger);
+      } else {
+        app.frame();
+      }
+    }
+    app.up(finger);
+    app.wait(2);
+    EXPECT_GT(game.CorrectAnswer, 40);
+    EXPECT_LE(game.CorrectAnswer, std::ssize(balls));
+  }
+}
+
 TEST(LaserBalls, ThePlatformFollowsThePointerWithinItsReachButNotThroughAPause) {
   GameApp app("LaserBalls");
   const Node& platform = *GameManager_LaserBalls::instance->Platform;

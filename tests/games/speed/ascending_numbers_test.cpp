@@ -53,6 +53,39 @@ TEST_F(AscendingNumbers, AWrongTapShowsTheDueNumberAndEndsTheRoundTwoSecondsLate
   EXPECT_EQ(app.look().text("PrelevelCompleteText"), "Nice Try! You got 0 points, Try again");
 }
 
+// Taps by rank in the set, at a quick person's pace. A wrong tap ends the round even when the number tapped wrongly
+// is then taken in its turn and fades away; a number already taken takes no more taps.
+TEST(AscendingNumbersTaps, OnlyAWrongTapEndsTheRoundAndItAlwaysDoes) {
+  struct Case {
+    const char* what;
+    std::vector<int> ranks;
+    bool ends;
+  };
+  const Case cases[] = {{"too early, then in its turn", {1, 0, 1}, true},
+                        {"a taken number again", {0, 0}, false},
+                        {"a taken number again, after the next", {0, 1, 0}, false}};
+  for (const Case& tried : cases) {
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 77, 78}) {
+      SCOPED_TRACE(testing::Message() << tried.what << ", seed " << seed);
+      TestApp app({.seed = seed, .interstitials = false}, findProgram("ascending-numbers")->scenes());
+      app.waitUntil([&] { return !numbersLeft(app.look()).empty(); }, "a set");
+      app.think();
+      const std::vector<Seen> set = numbersLeft(app.look());
+      bool lossShown = false;
+      for (const int rank : tried.ranks) {
+        app.tap(set.at(rank).centre());
+        app.think(0.2);
+        lossShown = lossShown || app.look().shows("Number/Halo");
+      }
+      EXPECT_EQ(lossShown, tried.ends);
+      app.wait(2.5);
+      const View view = app.look();
+      EXPECT_EQ(view.shows("PrelevelCompleteText"), tried.ends);
+      EXPECT_EQ(view.shows("Number"), !tried.ends);
+    }
+  }
+}
+
 TEST_F(AscendingNumbers, TheClockWaitsForTheSetAndThenNothingMoreIsDealt) {
   const std::vector<Seen> set = nextSet();
   app.wait(70);

@@ -69,6 +69,35 @@ TEST_F(SplittingFish, AnUnequalSplitEndsTheRoundAndTheLevelMultipliesTheScore) {
   EXPECT_EQ(app.look().text("PointsText"), "2800 Points");
 }
 
+// Turned at once after the tap, the pole would bring every fish into both areas while they count.
+TEST(SplittingFishCheck, ThePoleFlickedRoundDuringTheCountChangesNoVerdict) {
+  constexpr float kGrip = 420;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    GameApp app("SplittingFish", seed);
+    app.waitOutCounter();
+    app.think();
+    const int fish = speed_moves::turnPole(app, false);
+    app.think(0.3);
+    const Vec2 pivot = app.look().get("Separator/Middle").centre();
+    const float start = app.look().get("Separator").angle;
+    const auto grip = [&](float turn) { return pivot + kGrip * rotated({1, 0}, -(start + turn)); };
+    app.tap("Separator/Middle");
+    app.down(grip(0));
+    for (const float turn : {60, 120, 180}) app.move(grip(turn));
+    app.up(grip(180));
+    app.wait(0.2);
+
+    const View view = app.look();
+    EXPECT_TRUE(view.shows("NotcorrectAnim"));
+    const int one = numberIn(view.text("CheckerNote1/Count"));
+    const int other = numberIn(view.text("CheckerNote2/Count"));
+    EXPECT_NE(one, other);
+    EXPECT_EQ(one + other, fish);
+    EXPECT_EQ(GameManager_FishDivider::instance->Score, 0);
+  }
+}
+
 TEST_F(SplittingFish, TapsOnTheMiddleBeforePlayOrDuringACheckAreIgnored) {
   app.tap("Separator/Middle");
   app.waitOutCounter();
@@ -96,13 +125,14 @@ TEST_F(SplittingFish, APauseHidesThePondAndHoldsTheCheck) {
   EXPECT_EQ(app.look().text("CheckerNote1/Count"), "4");
 }
 
-TEST_F(SplittingFish, NeitherACheckNorAPauseOutlivesTheClock) {
+// The clock lets a pending check finish, and its points count in the result.
+TEST_F(SplittingFish, ACheckPendingAtTheEndOfTheClockCountsButNoPauseOutlivesIt) {
   app.waitOutCounter();
   split(true);
   game.Timer = 0.01f;
   app.key(Key::Escape);
   app.waitForFinalPanel();
-  EXPECT_EQ(app.look().text("PointsText"), "0 Points");
+  EXPECT_EQ(app.look().text("PointsText"), "200 Points");
   EXPECT_FALSE(app.look().shows("Fish/Body") || app.look().shows("btnResume"));
 }
 
