@@ -102,8 +102,8 @@ struct Fitted {
     };
     const auto channel = [](float value) { return static_cast<guint16>(value * 0xFFFF); };
     for (const LabelText::Span& span : text.spans) {
-      insert(pango_attr_foreground_new(channel(span.color.r), channel(span.color.g), channel(span.color.b)),
-             span.begin, span.end);
+      insert(pango_attr_foreground_new(channel(span.color.r), channel(span.color.g), channel(span.color.b)), span.begin,
+             span.end);
     }
     // A row of hyphens is a rule, as on the bill: in the rounded face it is as long in every language.
     for (std::size_t at = text.plain.find("--"); roundedRule && at != std::string::npos;) {

@@ -109,7 +109,8 @@ TEST(Labels, BreakAsTheirScriptIsRead) {
     EXPECT_FALSE(app.isClipped(label));
     ASSERT_EQ(lines.size(), each.lines);
     EXPECT_EQ(std::accumulate(lines.begin(), lines.end(), std::string()), each.text);
-    EXPECT_EQ(misbreak(each.language, lines).has_value(), each.breaksInAWord) << misbreak(each.language, lines).value_or("");
+    EXPECT_EQ(misbreak(each.language, lines).has_value(), each.breaksInAWord)
+        << misbreak(each.language, lines).value_or("");
   }
 }
 

@@ -108,8 +108,8 @@ TEST(MathBilling, TheBillReadsTheLanguagesWayAndItsRuleSpansIt) {
     EXPECT_TRUE(inkWithin(rule.rbegin(), rule.rbegin() + 15)) << "the rule ends at the print's right end";
 
     const auto [leftInk, rightInk] = inkAroundWidestGap(inkAlong(app, middleOf(lines - 1), left, right));
-    EXPECT_EQ(leftInk > rightInk, !rightToLeft) << "the total's word, wider than its amount, is on the "
-                                                << (rightToLeft ? "right" : "left");
+    EXPECT_EQ(leftInk > rightInk, !rightToLeft)
+        << "the total's word, wider than its amount, is on the " << (rightToLeft ? "right" : "left");
   }
 }
 
