@@ -1,10 +1,12 @@
 #include "localization/language_changer.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/scene/preferences.h"
 #include "engine/ui/text.h"
 #include "localization/app_localization_manager.h"
+#include "localization/arabic_shaper.h"
 
 namespace {
 
@@ -14,10 +16,29 @@ constexpr TextKey kKeys[] = {
 #undef TEXT
 };
 
-/// The whole text when it has only one line.
+constexpr std::string_view kSentenceEnds = ".!?";
+
+/// What a one-line text says after its first sentence, with the blank between them, or nothing. Shaped Arabic stands
+/// in display order, where the first sentence comes last.
+std::string afterFirstSentence(const std::string& text) {
+  const auto endsSentence = [&](std::size_t at) { return kSentenceEnds.find(text[at]) != std::string_view::npos; };
+  if (isShapedArabic(text)) {
+    for (std::size_t at = text.size(); at-- > 1;) {
+      if (text[at - 1] == ' ' && endsSentence(at)) return text.substr(0, at);
+    }
+    return "";
+  }
+  for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+    if (endsSentence(at) && text[at + 1] == ' ') return text.substr(at + 1);
+  }
+  return "";
+}
+
+/// The hint without the line that says the list is empty: the second line, or the second sentence of a text that
+/// has one line.
 std::string secondLineOf(const std::string& text) {
   const std::size_t firstEnd = text.find('\n');
-  if (firstEnd == std::string::npos) return text;
+  if (firstEnd == std::string::npos) return afterFirstSentence(text);
   const std::string rest = text.substr(firstEnd + 1);
   return rest.substr(0, rest.find('\n'));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/services/draw_list.h"
 #include "platform/bitmap.h"
@@ -17,6 +19,8 @@ class LabelPainter {
   Bitmap rasterise(const LabelPaint& paint, float pixelsPerUnit);
   /// The text overflows its box at its smallest size, or lacks a glyph.
   bool isClipped(const LabelPaint& paint);
+  /// The text of each line, as it breaks; a paragraph's last ends with its line feed.
+  std::vector<std::string> lines(const LabelPaint& paint);
 
  private:
   struct Shaper;

@@ -52,6 +52,9 @@ bool isPresentationForm(const Letter& letter) {
   return (letter.code >= 0xFB50 && letter.code <= 0xFDFF) || (letter.code >= 0xFE70 && letter.code <= 0xFEFC);
 }
 
+/// A letter that sets which way its paragraph reads.
+bool isStrong(const Letter& letter) { return FRIBIDI_IS_STRONG(fribidi_get_bidi_type(letter.code)); }
+
 /// Reordering a right-to-left paragraph a second time undoes the first.
 void reorder(std::vector<Letter>::iterator begin, std::vector<Letter>::iterator end) {
   const std::vector<Letter> before(begin, end);
@@ -80,7 +83,7 @@ void append(LabelText& text, const Letter& letter) {
 
 }  // namespace
 
-LabelText parseLabel(const std::string& text) {
+LabelText parseLabel(const std::string& text, bool rightToLeft) {
   std::vector<Letter> letters = readLetters(text);
   LabelText result;
   for (auto begin = letters.begin(); begin != letters.end();) {
@@ -88,6 +91,8 @@ LabelText parseLabel(const std::string& text) {
     if (std::any_of(begin, end, isPresentationForm)) {
       reorder(begin, end);
       append(result, {U'\u200F', {}});  // Right to left, even when it opens with a Latin name.
+    } else if (rightToLeft && begin != end && std::none_of(begin, end, isStrong)) {
+      append(result, {U'\u200F', {}});
     }
     if (end != letters.end()) ++end;
     for (; begin != end; ++begin) append(result, *begin);

@@ -18,5 +18,6 @@ struct LabelText {
 };
 
 /// Takes out the `<color=NAME>` tags, and turns paragraphs of Arabic presentation forms, which come in display
-/// order, back into logical order so that they wrap at the right end.
-LabelText parseLabel(const std::string& text);
+/// order, back into logical order so that they wrap at the right end. In a text that reads from right to left, a
+/// paragraph without letters is marked to read so as well.
+LabelText parseLabel(const std::string& text, bool rightToLeft = false);

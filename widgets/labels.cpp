@@ -18,6 +18,7 @@ class ReadingDirection : public Component {
 
   static void turnText(Node& holder) {
     Text* text = holder.tryGet<Text>();
+    if (text) text->rightToLeft = true;
     if (text && text->align != Align::Centre) text->align = text->align == Align::Left ? Align::Right : Align::Left;
   }
 };

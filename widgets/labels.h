@@ -32,7 +32,7 @@ Text& label(Node& parent, std::string name, const Caption& caption, Vec2 at, Vec
 Node& prompt(Node& parent, const Caption& caption, float y = theme::kHudBottom - 90);
 
 /// For a row or a label that is laid out from left to right: in a language that reads the other way, its children
-/// change sides, and so do its labels' texts.
+/// change sides, and so do its labels' texts; their lines of figures and marks alone read from right to left too.
 void followReadingDirection(Node& node);
 
 }  // namespace widgets

@@ -46,6 +46,7 @@ struct LabelPaint {
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   float outline = 0;
   Color outlineColor{};
+  bool rightToLeft = false;  ///< Paragraphs without letters read from right to left.
 
   bool operator==(const LabelPaint&) const = default;
 };

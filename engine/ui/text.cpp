@@ -25,7 +25,8 @@ std::optional<Paint> Text::paint(float unit) const {
                     .align = align,
                     .verticalAlign = verticalAlign,
                     .outline = outline * unit,
-                    .outlineColor = outlineColor};
+                    .outlineColor = outlineColor,
+                    .rightToLeft = rightToLeft};
 }
 
 void drawImmediateLabel(const Rect& pixels, const std::string& text) {

@@ -23,6 +23,8 @@ class Text : public StageComponent {
   std::string language;
   float outline = 0;  ///< Around the letters, in the node's own units.
   Color outlineColor;
+  /// Laid out from right to left, in a row that has changed sides: lines without letters read that way too.
+  bool rightToLeft = false;
 
   /// Shows a number in decimal.
   void show(int number) { text = std::to_string(number); }

@@ -147,7 +147,7 @@ SceneList labelScenes() {
 
 const Text& labelNamed(const char* name) { return findNode(name)->get<Text>(); }
 
-TEST(LabelBinder, BindsOnceAndShowsTheHintsSecondLineWhereThereIsOne) {
+TEST(LabelBinder, BindsOnce) {
   TestApp app({}, labelScenes());
   app.load("Labels");
   EXPECT_EQ(labelNamed("txtDetTmp").text, " Long press on a game to make it favourite.");
@@ -158,12 +158,30 @@ TEST(LabelBinder, BindsOnceAndShowsTheHintsSecondLineWhereThereIsOne) {
   app.frame();
   EXPECT_EQ(labelNamed("points").text, "Points");
   app.load("Labels");
-  EXPECT_EQ(labelNamed("txtDetTmp").text, texts().*kHint);
+  EXPECT_EQ(labelNamed("txtDetTmp").text, " לחצו לחיצה ארוכה על משחק כדי להוסיף אותו למועדפים.")
+      << "the second sentence of a hint on one line";
 
   AppLocalizationManager::Instance->node().destroy();
   app.frame();
   app.load("Labels");
   EXPECT_EQ(labelNamed("points").text, "") << "without a table a label keeps its scene text";
+}
+
+// The label stands under a list of favourites: it keeps the long-press hint, and says nothing of an empty list.
+TEST(LabelBinder, ShowsTheHintWithoutItsFirstSentenceInEveryLanguage) {
+  for (const AppLocalizationManager::Language& language : AppLocalizationManager::languages()) {
+    SCOPED_TRACE(language.name);
+    TestApp app({.language = language.name}, labelScenes());
+    app.load("Labels");
+    const std::string& shown = labelNamed("txtDetTmp").text;
+    const std::string& whole = texts().*kHint;
+    EXPECT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), whole.size());
+    EXPECT_THAT(whole, testing::HasSubstr(shown));
+    if (language.name == std::string_view("Arabic")) {
+      EXPECT_EQ(shown, shapeArabic(" اضغط مطولا على لعبة لإضافتها إلى المفضلة."));
+    }
+  }
 }
 
 TEST(LabelBinder, AdjustsChineseEverywhereAndThaiOnIosOnly) {

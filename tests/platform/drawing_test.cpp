@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/media/video_player.h"
 #include "platform/headless_host.h"
 #include "platform/label_text.h"
+#include "tests/support/line_breaks.h"
 #include "tests/support/test_app.h"
 #include "widgets/widgets.h"
 
@@ -73,6 +76,42 @@ TEST(Labels, ShrinkToFitAndOwnUpWhenTheyCannot) {
     widgets::label(canvas, "unknown", "\U000F0123", {0, 0}, {500, 500});
   });
   for (const Seen& label : app.look().objects) EXPECT_EQ(app.isClipped(label), label.name != "shrinks") << label.name;
+}
+
+// Korean breaks between words, and inside one only when it is wider than the line; Chinese and Japanese, which break
+// between almost any two characters, leave no lone character or two on the last line.
+TEST(Labels, BreakAsTheirScriptIsRead) {
+  const struct {
+    const char* language;
+    const char* text;
+    float width;
+    std::size_t lines;
+    bool breaksInAWord = false;
+  } cases[] = {
+      {"ko", "인지 IQ는 규칙이 바뀌어도 올바르게 판단하는 능력이에요.", 760, 2},
+      {"ko", "가나다라마바사아자차카타파하", 250, 3, true},
+      {"ja", "数字と文字の間で、注意を切り替えよう。", 760, 2},
+      {"zh-tw", "4. 只要持續答對，其他圖案就會隱藏。", 760, 2},
+      {"zh-cn", "逻辑与计算的游戏", 800, 1},
+  };
+  TestApp app([&](Node& root) {
+    Node& canvas = widgets::canvas(root, "Canvas");
+    for (const auto& each : cases) {
+      Text& text = widgets::label(canvas, each.text, each.text, {0, 0}, {each.width, 300}, 46);
+      text.language = each.language;
+      text.bestFit = false;
+    }
+  });
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.text);
+    const Seen label = app.look().get(each.text);
+    const std::vector<std::string> lines = app.linesOf(label);
+    EXPECT_FALSE(app.isClipped(label));
+    ASSERT_EQ(lines.size(), each.lines);
+    EXPECT_EQ(std::accumulate(lines.begin(), lines.end(), std::string()), each.text);
+    EXPECT_EQ(misbreak(each.language, lines).has_value(), each.breaksInAWord)
+        << misbreak(each.language, lines).value_or("");
+  }
 }
 
 TEST(Assets, AMissingOneIsNamedOnceAndLeftOut) {

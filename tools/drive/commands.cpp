@@ -159,6 +159,7 @@ json Commands::look() {
     if (seen.fill) object["fill"] = rounded(*seen.fill);
     if (seen.text) object["text"] = *seen.text;
     if (seen.text) object["clipped"] = driver_.isClipped(seen);
+    if (const auto lines = driver_.linesOf(seen); lines.size() > 1) object["lines"] = lines;
   }
   return {{"scene", driver_.scene()}, {"timeScale", rounded(timeScale())}, {"objects", objects}};
 }

@@ -192,6 +192,10 @@ View Driver::look() {
 
 bool Driver::isClipped(const Seen& seen) { return seen.label && headless_->host().labels.isClipped(*seen.label); }
 
+std::vector<std::string> Driver::linesOf(const Seen& seen) {
+  return seen.label ? headless_->host().labels.lines(*seen.label) : std::vector<std::string>{};
+}
+
 void Driver::shot(const std::string& pngFile) { headless_->savePng(pngFile); }
 
 const std::vector<LogEntry>& Driver::log() const { return headless_->log(); }

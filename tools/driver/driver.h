@@ -88,6 +88,8 @@ class Driver {
   View look();
   /// The text overflows its box or lacks a glyph.
   bool isClipped(const Seen& seen);
+  /// The text of each line of a label, as it breaks; a paragraph's last ends with its line feed.
+  std::vector<std::string> linesOf(const Seen& seen);
   void shot(const std::string& pngFile);
 
   const std::vector<LogEntry>& log() const;

@@ -73,6 +73,7 @@ void build(Node& root) {
   print.clipsChildren = true;
   game.NameText = column(print, "NameText", Align::Left);
   game.AmountText = column(print, "AmountText", Align::Right);
+  followReadingDirection(print);
   ownLine.add<OwnLine>(*game.AmountText);
 
   game.TwoButtonsAnswer = answerButtons(scene.canvas, "TwoButtonsAnswer", 2, game);
