@@ -15,9 +15,9 @@ constexpr float kRowPitch = 116;
 /// The gold medal of a round that is won, or the red seal of one that is lost.
 void emblem(Node& card, bool failed) {
   const Vec2 size = failed ? Vec2(250) : Vec2(230);
-  Node& node = picture(card, failed ? "Failed" : "Medal", failed ? "marks/failed" : "marks/medal",
-                       {0, card.size().y / 2}, size)
-                   .node();
+  Node& node =
+      picture(card, failed ? "Failed" : "Medal", failed ? "marks/failed" : "marks/medal", {0, card.size().y / 2}, size)
+          .node();
   node.add<Animator>(animations::popIn(0.35f)).unscaled = true;
 }
 

@@ -43,13 +43,12 @@ void adoptFailedPanel(GameManager_SpeedPack& game) {
 
 void build(Node& root) {
   auto& game = root.addChild("Manager").add<GameManager_SpeedPack>();
-  const RoundScene scene =
-      buildRound(root, game,
-                 {.backdrop = settingOf("SpeedPack"),
-                  .wayOut = WayOut::Back,
-                  .markOffset = {70, 70},
-                  .markSize = 120,
-                  .failure = Caption::step(&Texts::Dont_let_your_placed_item_overlap)});
+  const RoundScene scene = buildRound(root, game,
+                                      {.backdrop = settingOf("SpeedPack"),
+                                       .wayOut = WayOut::Back,
+                                       .markOffset = {70, 70},
+                                       .markSize = 120,
+                                       .failure = Caption::step(&Texts::Dont_let_your_placed_item_overlap)});
   adoptFailedPanel(game);
 
   for (const char* name : kPacked) game.Items.push_back(pictogram(name));

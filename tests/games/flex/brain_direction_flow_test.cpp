@@ -64,8 +64,8 @@ TEST(BrainDirectionFlowSea, NoBottleIsSeenOverTheHudThePromptOrALabel) {
     app.waitFor("Prompt");
     app.wait(2);
     const std::vector<Seen> keepClear = app.look().where([](const Seen& seen) {
-      return seen.path.find("/Hud/") != std::string::npos || seen.path.ends_with("Prompt") || seen.path.ends_with("/txtMoving") ||
-             seen.path.ends_with("/txtPointing");
+      return seen.path.find("/Hud/") != std::string::npos || seen.path.ends_with("Prompt") ||
+             seen.path.ends_with("/txtMoving") || seen.path.ends_with("/txtPointing");
     });
     ASSERT_GE(keepClear.size(), 6U);
 
