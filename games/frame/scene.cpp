@@ -12,8 +12,12 @@ constexpr float kLineWidth = 780;
 constexpr Vec2 kRowSize{760, 100};
 constexpr float kRowPitch = 116;
 
-void medal(Node& card) {
-  Node& node = picture(card, "Medal", "marks/medal", {0, card.size().y / 2}, Vec2(230)).node();
+/// The gold medal of a round that is won, or the red seal of one that is lost.
+void emblem(Node& card, bool failed) {
+  const Vec2 size = failed ? Vec2(250) : Vec2(230);
+  Node& node =
+      picture(card, failed ? "Failed" : "Medal", failed ? "marks/failed" : "marks/medal", {0, card.size().y / 2}, size)
+          .node();
   node.add<Animator>(animations::popIn(0.35f)).unscaled = true;
 }
 
@@ -83,6 +87,7 @@ RoundScene buildRound(Node& root, GameRoundFrame& game, const RoundLook& look) {
   game.RightAnim = popup(Mark::Right, look.markOffset, look.markSize);
   game.WrongAnim = popup(Mark::Wrong, look.markOffset, look.markSize);
   game.result = buildResultPanels(scene.panels, {.ranking = game.rules.ranking != nullptr,
+                                                 .failure = look.failure,
                                                  .restart = [&game] { game.btnRestart(); },
                                                  .back = [&game] { game.btnMoreGames(); }});
   if (look.nativeBanner) {
@@ -105,19 +110,26 @@ Node& buildPause(Node& hud, Node& panels, const PauseActions& actions) {
 ResultPanels buildResultPanels(Node& panels, const ResultLook& look) {
   ResultPanels made;
   const Panel message = panel(panels, "PreLevelCompletePanel", {kResultWidth - 20, 560});
-  medal(message.card);
+  emblem(message.card, false);
   made.PreLevelCompletePanel = message.root;
   made.PrelevelCompleteText = label(message.card, "PrelevelCompleteText", "", {0, -45}, {kLineWidth - 20, 340}, 72);
 
-  const float height = look.ranking ? 1440 : 760;
+  const bool failed = !look.failure.empty();
+  const float height = look.ranking ? 1440 : failed ? 840 : 760;
   const float top = height / 2;
   const Panel final = panel(panels, look.name, {kResultWidth, height});
-  medal(final.card);
+  emblem(final.card, failed);
   made.LevelCompletePanel = final.root;
-  made.PointsText = label(final.card, "PointsText", "", {0, top - 200}, {kLineWidth, 130}, 104);
-  made.CorrectText = label(final.card, "CorrectText", "", {0, top - 305}, {kLineWidth, 70}, 54);
-  made.BestCorrectText =
-      label(final.card, "BestCorrectText", "", {0, top - 385}, {kLineWidth, 76}, 42, theme::kSoftInk);
+  const float below = failed ? 20 : 0;  // The seal's tails hang lower than the medal.
+  made.PointsText = label(final.card, "PointsText", "", {0, top - 200 - below}, {kLineWidth, 130}, 104,
+                          failed ? theme::kWrong : theme::kInk);
+  made.CorrectText = label(final.card, "CorrectText", "", {0, top - 305 - below}, {kLineWidth, 70}, 54);
+  if (failed) {
+    label(final.card, "Failure", look.failure, {0, top - 440}, {kLineWidth, 110}, theme::kBodySize, theme::kSoftInk);
+  } else {
+    made.BestCorrectText =
+        label(final.card, "BestCorrectText", "", {0, top - 385}, {kLineWidth, 76}, 42, theme::kSoftInk);
+  }
   if (look.ranking) {
     Text& heading = label(final.card, "Heading", &Texts::Top_Scores, {0, top - 490}, {kRowSize.x, 60}, theme::kBodySize,
                           theme::kSoftInk);

@@ -20,6 +20,8 @@ struct RoundLook {
   float markSize = 80;
   widgets::Caption scoreCaption = &Texts::Score;  ///< Empty for a game without a score pill.
   bool nativeBanner = false;
+  /// For a round that only a failure ends: what went wrong. Its final panel then looks like a failure, not a win.
+  widgets::Caption failure{};
   /// In place of the pause panel's usual restart (the scene anew) and way back (the game's `btnMoreGames`).
   Button::Action pauseRestart{};
   Button::Action pauseQuit{};
@@ -59,6 +61,9 @@ Node& buildPause(Node& hud, Node& panels, const PauseActions& actions);
 
 struct ResultLook {
   bool ranking = true;
+  /// When set, the final panel bears the failed emblem in place of the medal, its points in the colour of a wrong
+  /// answer, and this line in place of the best value's, which it then lacks.
+  widgets::Caption failure{};
   Button::Action restart;
   Button::Action back;
   const char* name = "LevelCompletePanel";

@@ -36,6 +36,9 @@ std::vector<std::string> rushHour() {
 
 }  // namespace
 
+/// A player who never errs wins each level with 20 s or more to spare at three taps a second, and still wins it at two.
+/// A cup stands 17 s at its machine, so no level asks for more than four rounds of its machines and a few orders more,
+/// and the last ones, where taps are what runs short, mostly ask for single portions.
 const Level& level(int number) {
   static const std::array<Level, kLevelCount> kLevels{{
       // orders, panels, machines, seconds between orders, ingredients, script
@@ -43,14 +46,14 @@ const Level& level(int number) {
       {12, 1, 3, 5, 3, {"1Mint", "2Chocolate"}},
       {16, 1, 4, 4, 4, {"1Sugar"}},
       {22, 1, 5, 3},
-      {24, 1, 5, 2.5f},
-      {28, 1, 6, 2},
+      {24, 1, 5, 1.5f},
+      {28, 1, 6, 1.25f},
       {30, 2, 4, 2},
       {34, 2, 4, 1.5f},
-      {40, 3, 3, 1},
-      {54, 3, 4, 0.75f},
-      {66, 3, 5, 0.5f, 4, rushHour()},
-      {70, 3, 5, 0.5f, 4, rushHour()},
+      {40, 3, 4, 1},
+      {54, 3, 5, 0.75f, 4, rushHour()},
+      {56, 3, 5, 0.5f, 4, rushHour()},
+      {58, 3, 5, 0.5f, 4, rushHour()},
   }};
   return kLevels.at(number - 1);
 }

@@ -169,6 +169,16 @@ void build(Node& root, int number) {
 
 std::string sceneName(int number) { return kLevelScenePrefix + std::to_string(number); }
 
+/// Under an open level's number, a note and the number of orders that the level asks for.
+void addOrderCount(Node& face, int orders) {
+  constexpr Vec2 kSize{132, 60};
+  face.child("Number").anchoredPosition.y += 24;
+  const Color ground = face.get<Image>().lipColor;
+  Node& tag = box(face, "Orders", {0, -54}, kSize, ground, kSize.y / 2).node();
+  picture(tag, "Note", "games/cup_filler/order_note", {-34, 2}, {38, 50});
+  label(tag, "Count", std::to_string(orders), {18, 0}, {76, kSize.y}, 44, theme::kWhite);
+}
+
 }  // namespace
 
 Scene levelScene(int number) {
@@ -183,6 +193,7 @@ void buildLevelSelect(Node& root) {
   for (int number = 1; number <= kLevelCount; ++number) {
     Node& tile = scene.tile(number);
     Node& face = scene.openFace(number, "Opened");
+    addOrderCount(face, level(number).orders);
     face.setActive(false);
     scene.addMarker(number);
     tappable(tile).onClick(selector, &CoffeeLevelSelector::btnLevelSelect, sceneName(number)).setEnabled(false);

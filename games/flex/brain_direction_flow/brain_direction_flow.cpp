@@ -66,7 +66,7 @@ void GameManager_DirectionandFlow::playFrame() {
 
 void GameManager_DirectionandFlow::launchBottle() {
   const Ref<Node>& entry = rng().pick(this->*flowOf(question_).entries);
-  instantiate(PlanePrefab, *findNode("Canvas")).setPosition(entry->position());
+  instantiate(PlanePrefab, *PlayArea).setPosition(entry->position());
   _genTimer = kBottleInterval;
 }
 

@@ -53,6 +53,8 @@ class GameManager_DirectionandFlow : public GameRoundFrame {
   void IncorectResult() { answer(false); }
 
   Template PlanePrefab;  ///< A bottle; its first child is its picture.
+  /// The stretch of sea between the prompt and the labels that the bottles cross; it hides them beyond its edges.
+  Ref<Node> PlayArea;
   Controller StartAnim;
   std::vector<Ref<Node>> TopPos;
   std::vector<Ref<Node>> Bottom;

@@ -62,6 +62,17 @@ Node& bottle(Node& parent) {
   return node;
 }
 
+/// Between the prompt and the labels, the whole stage wide.
+Rect playArea() {
+  constexpr float kGap = 24;
+  constexpr float kTop = theme::kHudBottom - 90 - 64 - kGap;  // The prompt's lower edge.
+  constexpr float kBottom = kLabelY + kLabelSize.y / 2 + kGap;
+  return {{-kStageWidth / 2, kBottom}, {kStageWidth / 2, kTop}};
+}
+
+/// Far enough beyond an edge of the play area that a bottle there, turned any way, is wholly hidden.
+constexpr float kOutside = kBottleSize.y / 2 + 20;
+
 std::vector<Ref<Node>> entryPoints(Node& canvas, const char* name, Vec2 first, Vec2 last) {
   constexpr int kCount = 4;
   Node& row = group(canvas, name);
@@ -72,13 +83,29 @@ std::vector<Ref<Node>> entryPoints(Node& canvas, const char* name, Vec2 first, V
   return points;
 }
 
-/// Four areas around the stage, far enough out for a bottle to be gone from sight when it gets there.
-void addFinishAreas(Node& canvas) {
-  const Vec2 sea = kStageSize + kBottleSize.y + kColliderSize;
+/// Bottles slide in from just beyond each edge, at places where they come in whole.
+void addEntryPoints(Node& canvas, GameManager_DirectionandFlow& game, const Rect& area) {
+  const float across = area.max.x - kBottleSize.y / 2 - theme::kMargin;
+  const float low = area.min.y + kBottleSize.y / 2;
+  const float high = area.max.y - kBottleSize.y / 2;
+  game.TopPos = entryPoints(canvas, "TopPos", {-across, area.max.y + kOutside}, {across, area.max.y + kOutside});
+  game.Bottom = entryPoints(canvas, "Bottom", {-across, area.min.y - kOutside}, {across, area.min.y - kOutside});
+  game.LeftPos = entryPoints(canvas, "LeftPos", {area.min.x - kOutside, low}, {area.min.x - kOutside, high});
+  game.RightPos = entryPoints(canvas, "RightPos", {area.max.x + kOutside, low}, {area.max.x + kOutside, high});
+}
+
+/// Four areas around the play area, beyond the entry points, so that a bottle is out of sight when it gets there; a
+/// bottle that a new question turns while it waits outside one edge meets those at the sides.
+void addFinishAreas(Node& canvas, const Rect& area) {
+  const float reach = kOutside + kColliderSize;
+  const Vec2 size = area.size() + 2 * reach;
+  const Vec2 sea = size + 2.0f * kStageSize;
+  const Vec2 centre = area.centre();
   for (const Vec2& side : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}}) {
-    Node& area = group(canvas, "Finish", side * sea, sea);
-    area.tag = kFinishTag;
-    area.add<Collider>().isTrigger = true;
+    const Vec2 extent = side.x != 0 ? Vec2{kStageSize.x, sea.y} : Vec2{sea.x, kStageSize.y};
+    Node& finish = group(canvas, "Finish", centre + side * (size + extent) / 2.0f, extent);
+    finish.tag = kFinishTag;
+    finish.add<Collider>().isTrigger = true;
   }
 }
 
@@ -96,11 +123,11 @@ void build(Node& root) {
   game.GreenBottle = "games/brain_direction_flow/green_bottle";
   game.BlueBottle = "games/brain_direction_flow/blue_bottle";
   game.StartAnim = Clip("turn").scale({{0, 0.6f}, {0.18f, 1, Ease::Out}});
-  game.TopPos = entryPoints(scene.canvas, "TopPos", {-300, 450}, {300, 450});
-  game.Bottom = entryPoints(scene.canvas, "Bottom", {-300, -560}, {300, -560});
-  game.LeftPos = entryPoints(scene.canvas, "LeftPos", {-390, -440}, {-390, 340});
-  game.RightPos = entryPoints(scene.canvas, "RightPos", {390, -440}, {390, 340});
-  addFinishAreas(scene.canvas);
+  const Rect area = playArea();
+  game.PlayArea = group(scene.canvas, "PlayArea", area.centre(), area.size());
+  game.PlayArea->clipsChildren = true;
+  addEntryPoints(scene.canvas, game, area);
+  addFinishAreas(scene.canvas, area);
 
   Node& labels = group(scene.canvas, "Labels");
   labels.sortingOrder = kLabelOrder;

@@ -33,21 +33,22 @@ void addItemCard(Node& canvas, GameManager_SpeedPack& game) {
   picture(plate, "Tag", "games/speed_pack/luggage_tag", {416, 10}, {88, 136});
 }
 
-/// The shared result panel. The game keeps no best value, so the two lines that are left share its room.
+/// The shared result panel, in the look of a failure: an overlap is the only way that a round ends.
 void adoptFailedPanel(GameManager_SpeedPack& game) {
   game.LevelFailedPanel = game.result.LevelCompletePanel;
   game.LevelFailedPanel->name = "LevelFailedPanel";
-  game.result.PointsText->node().anchoredPosition.y -= 20;
-  game.result.CorrectText->node().anchoredPosition.y -= 40;
 }
 
 }  // namespace
 
 void build(Node& root) {
   auto& game = root.addChild("Manager").add<GameManager_SpeedPack>();
-  const RoundScene scene =
-      buildRound(root, game,
-                 {.backdrop = settingOf("SpeedPack"), .wayOut = WayOut::Back, .markOffset = {70, 70}, .markSize = 120});
+  const RoundScene scene = buildRound(root, game,
+                                      {.backdrop = settingOf("SpeedPack"),
+                                       .wayOut = WayOut::Back,
+                                       .markOffset = {70, 70},
+                                       .markSize = 120,
+                                       .failure = Caption::step(&Texts::Dont_let_your_placed_item_overlap)});
   adoptFailedPanel(game);
 
   for (const char* name : kPacked) game.Items.push_back(pictogram(name));

@@ -1,5 +1,7 @@
 #include "games/attention/cup_filler/cup_filler.h"
 
+#include <fmt/core.h>
+
 #include <climits>
 
 #include "tests/players/attention/levels.h"
@@ -48,12 +50,16 @@ TEST(CupFiller, PaysByTheMomentOfServing) {
 
 using CoffeeLevel = testing::TestWithParam<int>;
 
-TEST_P(CoffeeLevel, IsWonAtThreeTapsASecond) {
-  for (const std::uint64_t seed : {1, 2}) {
+/// Never erring, at three taps a second with time to spare for reading the notes, and at two still in time.
+TEST_P(CoffeeLevel, IsWonWithTimeToSpare) {
+  const std::tuple<std::uint64_t, double, float> kPlayers[] = {{7, 3, 20}, {11, 3, 20}, {7, 2, 0}};
+  for (const auto& [seed, tapsPerSecond, spare] : kPlayers) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << tapsPerSecond << " taps a second");
     Cafe cafe(GetParam(), seed);
-    EXPECT_EQ(playCoffeeLevel(cafe).quantity, level(GetParam()).orders);
+    EXPECT_EQ(playCoffeeLevel(cafe, tapsPerSecond).quantity, level(GetParam()).orders);
     EXPECT_EQ(prefs().getInt("Coffee" + std::to_string(GetParam() + 1)), 1);
     const auto& game = Cafe::game();
+    EXPECT_GE(game.Timer, spare);
     EXPECT_EQ(game.Score, numberIn(game.ScoreText->text) + 2 - static_cast<int>(game.Timer));
   }
 }
@@ -147,7 +153,7 @@ TEST(CupFiller, TheLevelSelectMarksTheHighestOpenLevel) {
   TestApp app;
   app.openGame("CupFiller");
   const std::pair<int, std::string> kCases[] = {
-      {1, "Serve 6 orders to unlock a harder level"}, {11, "Serve 66 orders to unlock a harder level"}, {12, " "}};
+      {1, "Serve 6 orders to unlock a harder level"}, {11, "Serve 56 orders to unlock a harder level"}, {12, " "}};
   for (const auto& [highest, detail] : kCases) {
     if (highest > 1) {
       prefs().setInt("Coffee" + std::to_string(highest), 1);
@@ -158,6 +164,21 @@ TEST(CupFiller, TheLevelSelectMarksTheHighestOpenLevel) {
     EXPECT_TRUE(view.canTap(std::to_string(highest) + "/Current"));
     EXPECT_FALSE(view.canTap("Levels/2"));
     EXPECT_EQ(view.text("txtDet"), detail);
+  }
+}
+
+TEST(CupFiller, EachOpenLevelTellsHowManyOrdersItAsksAndNoneAsksFewerThanTheOneBefore) {
+  TestApp app;
+  app.openGame("CupFiller");
+  for (int number = 2; number <= kLevelCount; ++number) prefs().setInt("Coffee" + std::to_string(number), 1);
+  app.load(kLevelSelectScene);
+  const View view = app.look();
+  int before = 0;
+  for (int number = 1; number <= kLevelCount; ++number) {
+    const int orders = numberIn(view.text(fmt::format("Levels/{}/Opened/Orders/Count", number)));
+    EXPECT_EQ(orders, level(number).orders) << number;
+    EXPECT_GE(orders, before) << number;
+    before = orders;
   }
 }
 

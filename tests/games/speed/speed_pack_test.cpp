@@ -3,6 +3,7 @@
 #include "games/speed/speed_pack/bag.h"
 #include "tests/players/speed/moves.h"
 #include "tests/support/game_app.h"
+#include "widgets/theme.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ TEST(SpeedPack, TapsWhileTheBagClosesDoNothingAndAnOverlapEndsTheRoundQuietly) {
   const View view = app.look();
   EXPECT_EQ(view.text("LevelFailedPanel/Card/PointsText"), "100 Points");
   EXPECT_EQ(view.text("CorrectText"), "1 Packs");
+  // A failure, and not the look of a win.
+  EXPECT_TRUE(view.shows("LevelFailedPanel/Card/Failed"));
+  EXPECT_FALSE(view.shows("Medal"));
+  EXPECT_EQ(view.get("PointsText").color, theme::kWrong);
+  EXPECT_EQ(view.text("LevelFailedPanel/Card/Failure"), "Don't let your item overlap another when the bag folds shut.");
   EXPECT_FALSE(view.canTap("Selective/Cell0"));
   EXPECT_EQ(app.log().size(), logged) << "neither a sound nor an interstitial";
 

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr double kTapSeconds = 1.0 / 3;
 /// What one learns in the first round: when a cup reaches the line, and when it is high time to get back to it.
 constexpr double kReadyAfter = 16.8;
 constexpr double kUrgentAfter = 19.6;
@@ -15,7 +14,7 @@ bool within(const Seen& seen, const std::string& path) { return seen.path.starts
 /// Sees only the panel that is shown, and remembers when the machines on the others were started.
 class Barista {
  public:
-  explicit Barista(Player& player) : player_(player) {}
+  Barista(Player& player, double tapsPerSecond) : player_(player), tapSeconds_(1 / tapsPerSecond) {}
 
   int work() {
     player_.waitUntil([&] { return !readNote(player_.look()).empty(); }, "the first order");
@@ -127,21 +126,22 @@ class Barista {
     return ages.empty() ? 0 : std::ranges::max(ages);
   }
 
-  double travelTo(int panel) const { return panel == panel_ ? 0 : kTapSeconds * (panel == 1 || panel_ == 1 ? 1 : 2); }
+  double travelTo(int panel) const { return panel == panel_ ? 0 : tapSeconds_ * (panel == 1 || panel_ == 1 ? 1 : 2); }
 
   double idleUntilWorkOn(int panel) const {
     const bool hasIdleMachine = std::ssize(agesOn(panel)) < machinesPerPanel_;
     return std::max(travelTo(panel), hasIdleMachine ? 0 : kReadyAfter - oldestOn(panel));
   }
 
-  /// Takes a third of a second in all. The round may have ended under the finger.
+  /// Takes one tap's share of a second in all. The round may have ended under the finger.
   void tap(const std::string& path) {
-    const double next = player_.time() + kTapSeconds;
+    const double next = player_.time() + tapSeconds_;
     if (const auto target = player_.look().find(path)) player_.tap(target->centre());
     player_.wait(next - player_.time());
   }
 
   Player& player_;
+  double tapSeconds_;
   std::vector<int> panels_;
   std::ptrdiff_t machinesPerPanel_ = 0;
   int panel_ = 1;
@@ -151,7 +151,7 @@ class Barista {
 
 }  // namespace
 
-Outcome playCoffeeLevel(Player& player) { return {Barista(player).work()}; }
+Outcome playCoffeeLevel(Player& player, double tapsPerSecond) { return {Barista(player, tapsPerSecond).work()}; }
 
 Outcome playCupFiller(Player& player) {
   player.press("Levels/1");
