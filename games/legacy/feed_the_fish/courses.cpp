@@ -1,0 +1,119 @@
+#include "games/legacy/feed_the_fish/courses.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace feed_the_fish {
+namespace {
+
+/// Where a fish is at each frame from the start.
+using Track = std::vector<Vec2>;
+
+/// Frames of the way to the next cell, as a follower of waypoints swims it: at most a step a frame, and the frame in
+/// which it arrives is its last on the way. It stops at the end of the planned time.
+Track swimTo(Vec2 from, Vec2 to, float step, std::size_t framesLeft) {
+  Track way;
+  while (way.size() < framesLeft && (way.empty() || !samePlace(way.back(), to))) {
+    way.push_back(moveTowards(way.empty() ? from : way.back(), to, step));
+  }
+  return way;
+}
+
+/// Fish are looked at every few frames, in which they swim a small part of their length.
+constexpr std::size_t kStride = 3;
+
+float squared(Vec2 v) { return v.x * v.x + v.y * v.y; }
+
+/// The nearest, squared, that the way comes to any of the others, which are at the same frames from `start` on; or
+/// any value not above `atMost` once it comes that near.
+float nearest(const Track& way, std::size_t start, std::span<const Track> others, float atMost) {
+  float nearest = std::numeric_limits<float>::max();
+  for (std::size_t frame = 0; frame < way.size(); frame += kStride) {
+    for (const Track& other : others) {
+      nearest = std::min(nearest, squared(way[frame] - other[start + frame]));
+      if (nearest <= atMost) return nearest;
+    }
+  }
+  return nearest;
+}
+
+/// How often the track comes too near another; the looks in which it comes much too near count many times over.
+int crowding(const Track& track, std::span<const Track> others, float apart) {
+  constexpr float kMuchTooNear = 0.6f;
+  constexpr int kWeight = 10;
+  int crowded = 0;
+  for (std::size_t at = 0; at < track.size(); at += kStride) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Track& other : others) nearest = std::min(nearest, squared(track[at] - other[at]));
+    crowded += nearest < squared(Vec2{apart * kMuchTooNear, 0}) ? kWeight : nearest < apart * apart ? 1 : 0;
+  }
+  return crowded;
+}
+
+/// One fish's way for the whole planned time, cell by cell.
+struct Plan {
+  Course course;
+  Track track;
+  int crowded = 0;  ///< Its crowding.
+};
+
+Plan planOne(int start, const CourseRules& rules, std::span<const Track> others, Random& random) {
+  const float frame = 1.0f / static_cast<float>(gameClock().targetFrameRate);
+  const auto frames = static_cast<std::size_t>(rules.seconds / frame);
+  const int rows = static_cast<int>(rules.cells.size()) / rules.columns;
+  Plan plan{{{start}, random.real(rules.slowest, rules.fastest)}, {rules.cells[start]}};  // The first frame is there.
+  while (plan.track.size() < frames) {
+    std::vector<int> ways;
+    for (int cell = 0; cell < rows * rules.columns; ++cell) {
+      if (cell % rules.columns != plan.course.cells.back() % rules.columns) ways.push_back(cell);
+    }
+    random.shuffle(ways);
+    int bestCell = ways.front();
+    Track bestWay;
+    float bestNearest = -1;
+    for (const int cell : ways) {
+      Track way = swimTo(plan.track.back(), rules.cells[cell], plan.course.speed * frame, frames - plan.track.size());
+      const float near = nearest(way, plan.track.size(), others, bestNearest);
+      if (near > bestNearest) bestCell = cell, bestWay = std::move(way), bestNearest = near;
+      if (bestNearest >= rules.apart * rules.apart) break;
+    }
+    plan.course.cells.push_back(bestCell);
+    plan.track.insert(plan.track.end(), bestWay.begin(), bestWay.end());
+  }
+  plan.crowded = crowding(plan.track, others, rules.apart);
+  return plan;
+}
+
+}  // namespace
+
+std::vector<Course> planCourses(int fish, const CourseRules& rules, Random& random) {
+  constexpr int kTries = 6;
+  constexpr int kSweeps = 2;
+  const std::vector<int> starts = random.order(static_cast<int>(rules.cells.size()));
+  std::vector<Plan> plans;
+  const auto othersThan = [&](std::size_t one) {
+    std::vector<Track> others;
+    for (std::size_t other = 0; other < plans.size(); ++other) {
+      if (other != one) others.push_back(plans[other].track);
+    }
+    return others;
+  };
+  const auto replan = [&](std::size_t one) {
+    const std::vector<Track> others = othersThan(one);
+    if (one < plans.size()) plans[one].crowded = crowding(plans[one].track, others, rules.apart);
+    for (int tries = 0; tries < kTries && (one == plans.size() || plans[one].crowded > 0); ++tries) {
+      Plan plan = planOne(starts[one], rules, others, random);
+      if (one == plans.size()) plans.push_back(std::move(plan));
+      else if (plan.crowded < plans[one].crowded) plans[one] = std::move(plan);
+    }
+  };
+  for (std::size_t one = 0; one < static_cast<std::size_t>(fish); ++one) replan(one);
+  for (int sweep = 0; sweep < kSweeps; ++sweep) {
+    for (std::size_t one = 0; one < plans.size(); ++one) replan(one);
+  }
+  std::vector<Course> courses;
+  for (Plan& plan : plans) courses.push_back(std::move(plan.course));
+  return courses;
+}
+
+}  // namespace feed_the_fish
