@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <string>
 
 #include "tests/players/crowding.h"
@@ -23,6 +24,18 @@ void printHeader(const char* first, int seeds) {
   fmt::print("\n");
 }
 
+/// One row: the share on each seed, and over all of them.
+void printRow(const std::string& label, int seeds, const std::function<Crowding(std::uint64_t)>& measure) {
+  Crowding all;
+  fmt::print("| {} |", label);
+  for (int seed = 1; seed <= seeds; ++seed) {
+    const Crowding one = measure(static_cast<std::uint64_t>(seed));
+    all += one;
+    fmt::print(" {} |", percent(one));
+  }
+  fmt::print(" {} |\n", percent(all));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,28 +47,15 @@ int main(int argc, char** argv) {
              seconds);
   printHeader("fish", seeds);
   for (const int fish : {3, 5, 7, 12}) {
-    Crowding all;
-    fmt::print("| {} |", fish);
-    for (int seed = 1; seed <= seeds; ++seed) {
-      const Crowding one = pondCrowding(static_cast<std::uint64_t>(seed), fish, seconds);
-      all += one;
-      fmt::print(" {} |", percent(one));
-    }
-    fmt::print(" {} |\n", percent(all));
+    printRow(std::to_string(fish), seeds, [&](std::uint64_t seed) { return pondCrowding(seed, fish, seconds); });
   }
 
   fmt::print("\nFeed the fish: time in which two fish are closer than {} units, over the level's clock\n\n",
              kOlderGap);
   printHeader("level", seeds);
   for (int level = 1; level <= 4; ++level) {
-    Crowding all;
-    fmt::print("| Level0{} |", level);
-    for (int seed = 1; seed <= seeds; ++seed) {
-      const Crowding one = olderLevelCrowding(static_cast<std::uint64_t>(seed), level, kOlderGap);
-      all += one;
-      fmt::print(" {} |", percent(one));
-    }
-    fmt::print(" {} |\n", percent(all));
+    printRow("Level0" + std::to_string(level), seeds,
+             [&](std::uint64_t seed) { return olderLevelCrowding(seed, level, kOlderGap); });
   }
 
   fmt::print("\nFishFeed: fish fed in a whole game by a player who follows them by eye (25 when none is left hungry)\n\n");
