@@ -1,6 +1,7 @@
 #include "games/legacy/feed_the_fish/courses.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace feed_the_fish {
@@ -24,23 +25,30 @@ constexpr std::size_t kStride = 3;
 
 float squared(Vec2 v) { return v.x * v.x + v.y * v.y; }
 
-/// The nearest, squared, that the way comes to any of the others, which are at the same frames from `start` on; or
-/// any value not above `atMost` once it comes that near.
-float nearest(const Track& way, std::size_t start, std::span<const Track> others, float atMost) {
+/// The nearest, squared, that a fish on its way from one cell to the next comes to any of the others, which are at
+/// the same frames from `start` on; or any value not above `atMost` once it comes that near. It takes the way as
+/// straight on at the fish's pace, which is near enough to choose by.
+float nearest(Vec2 from, Vec2 to, float step, std::size_t start, std::span<const Track> others, float atMost) {
+  const float length = distance(from, to);
+  const std::size_t frames = static_cast<std::size_t>(std::ceil(length / step));
   float nearest = std::numeric_limits<float>::max();
-  for (std::size_t frame = 0; frame < way.size(); frame += kStride) {
+  for (std::size_t frame = 0; frame < frames; frame += kStride) {
+    const Vec2 at = from + (to - from) * std::min(1.0f, static_cast<float>(frame + 1) * step / length);
     for (const Track& other : others) {
-      nearest = std::min(nearest, squared(way[frame] - other[start + frame]));
+      if (start + frame >= other.size()) return nearest;
+      nearest = std::min(nearest, squared(at - other[start + frame]));
       if (nearest <= atMost) return nearest;
     }
   }
   return nearest;
 }
 
-/// How often the track comes too near another; the looks in which it comes much too near count many times over.
+/// A look in which a fish comes much too near another counts this many times over one in which it is merely too near.
+constexpr float kMuchTooNear = 0.6f;
+constexpr int kWeight = 10;
+
+/// How often the track comes too near another.
 int crowding(const Track& track, std::span<const Track> others, float apart) {
-  constexpr float kMuchTooNear = 0.6f;
-  constexpr int kWeight = 10;
   int crowded = 0;
   for (std::size_t at = 0; at < track.size(); at += kStride) {
     float nearest = std::numeric_limits<float>::max();
@@ -55,6 +63,9 @@ struct Plan {
   Course course;
   Track track;
   int crowded = 0;  ///< Its crowding.
+
+  /// It never comes much too near another: good enough.
+  bool clear() const { return crowded < kWeight; }
 };
 
 Plan planOne(int start, const CourseRules& rules, std::span<const Track> others, Random& random) {
@@ -62,6 +73,7 @@ Plan planOne(int start, const CourseRules& rules, std::span<const Track> others,
   const auto frames = static_cast<std::size_t>(rules.seconds / frame);
   const int rows = static_cast<int>(rules.cells.size()) / rules.columns;
   Plan plan{{{start}, random.real(rules.slowest, rules.fastest)}, {rules.cells[start]}};  // The first frame is there.
+  const float step = plan.course.speed * frame;
   while (plan.track.size() < frames) {
     std::vector<int> ways;
     for (int cell = 0; cell < rows * rules.columns; ++cell) {
@@ -69,16 +81,15 @@ Plan planOne(int start, const CourseRules& rules, std::span<const Track> others,
     }
     random.shuffle(ways);
     int bestCell = ways.front();
-    Track bestWay;
     float bestNearest = -1;
     for (const int cell : ways) {
-      Track way = swimTo(plan.track.back(), rules.cells[cell], plan.course.speed * frame, frames - plan.track.size());
-      const float near = nearest(way, plan.track.size(), others, bestNearest);
-      if (near > bestNearest) bestCell = cell, bestWay = std::move(way), bestNearest = near;
+      const float near = nearest(plan.track.back(), rules.cells[cell], step, plan.track.size(), others, bestNearest);
+      if (near > bestNearest) bestCell = cell, bestNearest = near;
       if (bestNearest >= rules.apart * rules.apart) break;
     }
     plan.course.cells.push_back(bestCell);
-    plan.track.insert(plan.track.end(), bestWay.begin(), bestWay.end());
+    const Track way = swimTo(plan.track.back(), rules.cells[bestCell], step, frames - plan.track.size());
+    plan.track.insert(plan.track.end(), way.begin(), way.end());
   }
   plan.crowded = crowding(plan.track, others, rules.apart);
   return plan;
@@ -87,7 +98,7 @@ Plan planOne(int start, const CourseRules& rules, std::span<const Track> others,
 }  // namespace
 
 std::vector<Course> planCourses(int fish, const CourseRules& rules, Random& random) {
-  constexpr int kTries = 6;
+  constexpr int kTries = 8;
   constexpr int kSweeps = 2;
   const std::vector<int> starts = random.order(static_cast<int>(rules.cells.size()));
   std::vector<Plan> plans;
@@ -101,7 +112,7 @@ std::vector<Course> planCourses(int fish, const CourseRules& rules, Random& rand
   const auto replan = [&](std::size_t one) {
     const std::vector<Track> others = othersThan(one);
     if (one < plans.size()) plans[one].crowded = crowding(plans[one].track, others, rules.apart);
-    for (int tries = 0; tries < kTries && (one == plans.size() || plans[one].crowded > 0); ++tries) {
+    for (int tries = 0; tries < kTries && (one == plans.size() || !plans[one].clear()); ++tries) {
       Plan plan = planOne(starts[one], rules, others, random);
       if (one == plans.size()) plans.push_back(std::move(plan));
       else if (plan.crowded < plans[one].crowded) plans[one] = std::move(plan);
