@@ -15,9 +15,7 @@ float area(const Rect& box) { return box.empty() ? 0 : box.size().x * box.size()
 
 }  // namespace
 
-bool shareAQuarter(const Rect& a, const Rect& b) {
-  return area(a.overlap(b)) > std::min(area(a), area(b)) / 4;
-}
+bool shareAQuarter(const Rect& a, const Rect& b) { return area(a.overlap(b)) > std::min(area(a), area(b)) / 4; }
 
 std::vector<Rect> fishIn(const View& view) {
   std::vector<Rect> boxes;

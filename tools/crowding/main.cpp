@@ -42,23 +42,24 @@ int main(int argc, char** argv) {
   const int seeds = argc > 1 ? std::stoi(argv[1]) : 4;
   const double seconds = argc > 2 ? std::stod(argv[2]) : 15;
 
-  fmt::print("FishFeed: looks every 0.1 s over the first {} s of a pond in which two fish share more than a quarter "
-             "of one\n\n",
-             seconds);
+  fmt::print(
+      "FishFeed: looks every 0.1 s over the first {} s of a pond in which two fish share more than a quarter "
+      "of one\n\n",
+      seconds);
   printHeader("fish", seeds);
   for (const int fish : {3, 5, 7, 12}) {
     printRow(std::to_string(fish), seeds, [&](std::uint64_t seed) { return pondCrowding(seed, fish, seconds); });
   }
 
-  fmt::print("\nFeed the fish: time in which two fish are closer than {} units, over the level's clock\n\n",
-             kOlderGap);
+  fmt::print("\nFeed the fish: time in which two fish are closer than {} units, over the level's clock\n\n", kOlderGap);
   printHeader("level", seeds);
   for (int level = 1; level <= 4; ++level) {
     printRow("Level0" + std::to_string(level), seeds,
              [&](std::uint64_t seed) { return olderLevelCrowding(seed, level, kOlderGap); });
   }
 
-  fmt::print("\nFishFeed: fish fed in a whole game by a player who follows them by eye (25 when none is left hungry)\n\n");
+  fmt::print(
+      "\nFishFeed: fish fed in a whole game by a player who follows them by eye (25 when none is left hungry)\n\n");
   printHeader("player", seeds);
   int won = 0;
   fmt::print("| fed |");

@@ -102,27 +102,25 @@ std::vector<Course> planCourses(int fish, const CourseRules& rules, Random& rand
   constexpr int kSweeps = 2;
   const std::vector<int> starts = random.order(static_cast<int>(rules.cells.size()));
   std::vector<Plan> plans;
-  const auto othersThan = [&](std::size_t one) {
-    std::vector<Track> others;
-    for (std::size_t other = 0; other < plans.size(); ++other) {
-      if (other != one) others.push_back(plans[other].track);
+  for (int pass = 0; pass <= kSweeps; ++pass) {
+    for (std::size_t one = 0; one < static_cast<std::size_t>(fish); ++one) {
+      std::vector<Track> others;
+      for (std::size_t other = 0; other < plans.size(); ++other) {
+        if (other != one) others.push_back(plans[other].track);
+      }
+      if (one == plans.size()) {
+        plans.push_back(planOne(starts[one], rules, others, random));
+      } else {
+        plans[one].crowded = crowding(plans[one].track, others, rules.apart);
+      }
+      for (int tries = 1; tries < kTries && !plans[one].clear(); ++tries) {
+        Plan plan = planOne(starts[one], rules, others, random);
+        if (plan.crowded < plans[one].crowded) plans[one] = std::move(plan);
+      }
     }
-    return others;
-  };
-  const auto replan = [&](std::size_t one) {
-    const std::vector<Track> others = othersThan(one);
-    if (one < plans.size()) plans[one].crowded = crowding(plans[one].track, others, rules.apart);
-    for (int tries = 0; tries < kTries && (one == plans.size() || !plans[one].clear()); ++tries) {
-      Plan plan = planOne(starts[one], rules, others, random);
-      if (one == plans.size()) plans.push_back(std::move(plan));
-      else if (plan.crowded < plans[one].crowded) plans[one] = std::move(plan);
-    }
-  };
-  for (std::size_t one = 0; one < static_cast<std::size_t>(fish); ++one) replan(one);
-  for (int sweep = 0; sweep < kSweeps; ++sweep) {
-    for (std::size_t one = 0; one < plans.size(); ++one) replan(one);
   }
   std::vector<Course> courses;
+  courses.reserve(plans.size());
   for (Plan& plan : plans) courses.push_back(std::move(plan.course));
   return courses;
 }

@@ -1,5 +1,5 @@
-#include "games/legacy/feed_the_fish/feed_the_fish.h"
 #include "games/legacy/feed_the_fish/courses.h"
+#include "games/legacy/feed_the_fish/feed_the_fish.h"
 #include "games/legacy/feed_the_fish/scenery.h"
 #include "games/legacy/menu_scene.h"
 #include "games/legacy/scene_lists.h"
@@ -72,13 +72,13 @@ void addFish(Node& canvas, TestTouchController& touch, int shown) {
   }
   for (Vec2& place : places) place /= kWorldUnit;
   const std::vector<Course> courses = planCourses(shown,
-                                               {.cells = places,
-                                                .columns = kColumns,
-                                                .slowest = kSlowest,
-                                                .fastest = kFastest,
-                                                .apart = kApart / kWorldUnit,
-                                                .seconds = kPlannedSeconds},
-                                               rng());
+                                                  {.cells = places,
+                                                   .columns = kColumns,
+                                                   .slowest = kSlowest,
+                                                   .fastest = kFastest,
+                                                   .apart = kApart / kWorldUnit,
+                                                   .seconds = kPlannedSeconds},
+                                                  rng());
   for (int place = 0; place < kFish; ++place) {
     Node& fish = group(water, "Fish", {0, 0}, kFishSize);
     fish.tag = fishTag(place);
