@@ -11,29 +11,25 @@ namespace {
 constexpr double kLookSeconds = 0.1;
 constexpr std::string_view kFishPicture = "games/fish_feed/fish";
 
-float area(const Rect& box) { return box.empty() ? 0 : box.size().x * box.size().y; }
-
 }  // namespace
 
-bool shareAQuarter(const Rect& a, const Rect& b) { return area(a.overlap(b)) > std::min(area(a), area(b)) / 4; }
+float areaOf(const Rect& box) { return box.empty() ? 0 : box.size().x * box.size().y; }
 
-std::vector<Rect> fishIn(const View& view) {
-  std::vector<Rect> boxes;
-  for (const Seen& seen : view.objects) {
-    if (seen.sprite.starts_with(kFishPicture)) boxes.push_back(seen.box);
-  }
-  return boxes;
+bool shareAQuarter(const Rect& a, const Rect& b) { return areaOf(a.overlap(b)) > std::min(areaOf(a), areaOf(b)) / 4; }
+
+std::vector<Seen> fishIn(const View& view) {
+  return view.where([](const Seen& seen) { return seen.sprite.starts_with(kFishPicture); });
 }
 
 Crowding watchCrowding(Player& player, double seconds, const TooClose& tooClose) {
   Crowding crowding;
   for (double watched = 0; watched < seconds - kLookSeconds / 2; watched += kLookSeconds) {
     player.wait(kLookSeconds);
-    const std::vector<Rect> fish = fishIn(player.look());
+    const std::vector<Seen> fish = fishIn(player.look());
     bool crowded = false;
     for (std::size_t one = 0; one < fish.size() && !crowded; ++one) {
       for (std::size_t other = one + 1; other < fish.size() && !crowded; ++other) {
-        crowded = tooClose(fish[one], fish[other]);
+        crowded = tooClose(fish[one].box, fish[other].box);
       }
     }
     ++crowding.looks;

@@ -21,8 +21,9 @@ using TooClose = std::function<bool(const Rect&, const Rect&)>;
 
 /// The two share more than a quarter of the smaller of them.
 bool shareAQuarter(const Rect& a, const Rect& b);
-/// The boxes of the fish in one look.
-std::vector<Rect> fishIn(const View& view);
+/// The fish in one look, in drawing order.
+std::vector<Seen> fishIn(const View& view);
+float areaOf(const Rect& box);
 
 /// Looks every tenth of a second for that long, and counts the looks in which some two fish were too close.
 Crowding watchCrowding(Player& player, double seconds, const TooClose& tooClose);

@@ -2,6 +2,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "tests/players/crowding.h"
 #include "tests/players/players.h"
 
 namespace {
@@ -38,24 +39,15 @@ struct Followed {
   }
 };
 
-float area(const Rect& box) { return box.empty() ? 0 : box.size().x * box.size().y; }
-
 /// The fish that can be made out: one that lies mostly behind another is lost to the eye until it comes out again.
-std::vector<Sighting> fishIn(const View& view) {
-  std::vector<Rect> boxes;
-  std::vector<bool> right;
-  for (const Seen& seen : view.objects) {
-    if (!seen.sprite.starts_with("games/fish_feed/fish")) continue;
-    boxes.push_back(seen.box);
-    right.push_back(seen.sprite.ends_with("right"));
-  }
+std::vector<Sighting> sightingsIn(const View& view) {
+  const std::vector<Seen> seen = fishIn(view);
   std::vector<Sighting> fish;
-  for (std::size_t one = 0; one < boxes.size(); ++one) {
-    bool hidden = false;
-    for (std::size_t above = one + 1; above < boxes.size() && !hidden; ++above) {
-      hidden = area(boxes[one].overlap(boxes[above])) > area(boxes[one]) * kHiddenShare;
-    }
-    if (!hidden) fish.push_back({boxes[one].centre(), right[one]});
+  for (auto one = seen.begin(); one != seen.end(); ++one) {
+    const auto covers = [&](const Seen& above) {
+      return areaOf(one->box.overlap(above.box)) > areaOf(one->box) * kHiddenShare;
+    };
+    if (std::none_of(one + 1, seen.end(), covers)) fish.push_back({one->centre(), one->sprite.ends_with("right")});
   }
   return fish;
 }
@@ -70,7 +62,7 @@ class Eye {
 
   void glance() {
     player_.wait(kGlance);
-    const std::vector<Sighting> seen = fishIn(player_.look());
+    const std::vector<Sighting> seen = sightingsIn(player_.look());
     if (fish.empty()) {
       // Only once each can be made out; until then they are counted again.
       if (seen.size() == school_) {
