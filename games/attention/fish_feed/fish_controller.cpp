@@ -17,9 +17,28 @@ constexpr float kSmallestFood = 0.1f;
 
 }  // namespace
 
-void FishController::release() {
-  node().anchoredPosition = Vec2{rng().whole(-200, 199), rng().whole(-500, 189)};
-  face(rng().coin());
+std::vector<FishStart> FishController::startingPlaces(int fish, Random& random) {
+  // The starts' stretch of the way, there and back again.
+  const int across = static_cast<int>(kStarts.size().x) + 1;
+  const int highest = static_cast<int>(kStarts.size().y) + 1;
+  const int first = random.whole(0, 2 * across - 1);
+  const std::vector<int> heights = random.order(fish);
+  std::vector<FishStart> starts;
+  for (int one = 0; one < fish; ++one) {
+    const int along = (first + one * 2 * across / fish) % (2 * across);
+    const bool left = along >= across;
+    const int bottom = heights[one] * highest / fish;
+    const int top = (heights[one] + 1) * highest / fish - 1;
+    starts.push_back({{kStarts.min.x + static_cast<float>(left ? 2 * across - 1 - along : along),
+                       kStarts.min.y + static_cast<float>(random.whole(bottom, top))},
+                      left});
+  }
+  return starts;
+}
+
+void FishController::release(const FishStart& start) {
+  node().anchoredPosition = start.at;
+  face(start.left);
   node().setActive(true);
 }
 

@@ -2,14 +2,26 @@
 
 #include "engine/engine.h"
 
+/// Where a fish starts, as an anchored position, and which way it goes.
+struct FishStart {
+  Vec2 at;
+  bool left = false;
+};
+
 /// One fish: swims to and fro, drifts up and down, and draws the food to it when it is tapped.
 class FishController : public Component {
  public:
   /// Where fish swim, as anchored positions.
   static constexpr Rect kPond{{-250, -520}, {250, 200}};
+  /// Where they start, in whole units.
+  static constexpr Rect kStarts{{-200, -500}, {199, 189}};
 
-  /// Shows the fish somewhere in the pond, going either way.
-  void release();
+  /// Places for a pond of that many fish. They lie evenly spaced along the way to and fro, so that fish of one pace
+  /// that go the same way keep their gaps and only ever meet head on; and each has a height of its own to start at.
+  static std::vector<FishStart> startingPlaces(int fish, Random& random);
+
+  /// Shows the fish there.
+  void release(const FishStart& start);
   void btnFishFood();
 
   float Speed = 0;  ///< World units a second along its x axis while it goes left; so, below zero.

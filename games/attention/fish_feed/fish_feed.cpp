@@ -67,9 +67,10 @@ Routine GameManager_FishFeeding::StartCounting() {
 void GameManager_FishFeeding::setUpPond() {
   loadFood();
   for (const Ref<Text>& text : hudTexts) text->node().parent()->setActive(true);
+  const std::vector<FishStart> starts = FishController::startingPlaces(NumberofFish, rng());
   for (int i = 0; i < NumberofFish; ++i) {
     FishFoods->child(i).setActive(true);
-    FishingArea->child(i).get<FishController>().release();
+    FishingArea->child(i).get<FishController>().release(starts[i]);
   }
 }
 

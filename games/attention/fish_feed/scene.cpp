@@ -11,10 +11,16 @@ using namespace widgets;
 namespace fish_feed {
 namespace {
 
-/// The fishes' own bounds would crowd twelve of them into the middle of the stage, so their area is enlarged.
-constexpr float kAreaScale = 1.45f;
-constexpr Vec2 kFishSize = Vec2{170, 119} / kAreaScale;
-constexpr Vec2 kFishTapSize = Vec2{170, theme::kTapSize} / kAreaScale;
+/// The fishes' own bounds would crowd them into the middle of the stage, so their area is stretched to the sides and
+/// from under the prompt to the machine. Each fish undoes the stretch, so that its parts are sized in stage units.
+constexpr Vec2 kBandScale{1.8f, 1.5f};
+constexpr float kAreaY = 245;
+/// Small enough that seven seldom lie on one another in the pond, and still plainly fish.
+constexpr Vec2 kFishSize{120, 84};
+constexpr Vec2 kFishTapSize{theme::kTapSize, theme::kTapSize};
+/// All swim at one pace: fish that go the same way keep the gaps that they start with, so none creeps over another.
+constexpr float kFishSpeed = 0.65f;
+constexpr float kMarkSize = 84;
 constexpr float kRationPitch = 72;
 constexpr float kBarHeight = 92;
 // Marks lie above all fish, and the food above the marks.
@@ -30,7 +36,7 @@ void hide(Node& node) { node.setActive(false); }
 void stopAnimating(Node& node) { node.get<Animator>().setEnabled(false); }
 
 Node& fishMark(Node& fish, const char* name, Mark kind) {
-  Node& node = mark(fish, name, kind, {0, kFishSize.y * 0.55f}, 92 / kAreaScale);
+  Node& node = mark(fish, name, kind, {0, kFishSize.y * 0.6f}, kMarkSize);
   node.sortingOrder = kFishMarkOrder;
   // Ticks and crosses are gone within a second, or there would be nothing to remember.
   if (kind != Mark::Missed) {
@@ -41,12 +47,12 @@ Node& fishMark(Node& fish, const char* name, Mark kind) {
 }
 
 void addFish(Node& area, int index) {
-  // They look alike, but no two neighbours keep pace, so none stays hidden behind another.
-  static constexpr std::array kSpeeds{0.62f, 0.8f, 0.5f, 0.71f, 0.56f, 0.86f};
   Node& node = group(area, "Fish" + std::to_string(index + 1), {0, 0}, kFishTapSize);
+  node.scale = 1.0f / kBandScale;
+  node.setsResolution = true;
   node.setActive(false);
   auto& fish = node.add<FishController>();
-  fish.Speed = -kSpeeds[index % kSpeeds.size()];
+  fish.Speed = -kFishSpeed;
   tappable(node).onClick(fish, &FishController::btnFishFood);
 
   Node& body = group(node, "Body");
@@ -148,9 +154,8 @@ void build(Node& root) {
   addMachine(scene.canvas, game);
   addRations(scene.canvas, game);
 
-  game.FishingArea = group(scene.canvas, "FishingArea", {0, 235});
-  game.FishingArea->scale = Vec2(kAreaScale);
-  game.FishingArea->setsResolution = true;
+  game.FishingArea = group(scene.canvas, "FishingArea", {0, kAreaY});
+  game.FishingArea->scale = kBandScale;
   for (int i = 0; i < kMostFish; ++i) addFish(*game.FishingArea, i);
   game.txtInfo = buildInfo(scene.canvas);
 }

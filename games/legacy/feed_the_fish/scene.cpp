@@ -1,3 +1,4 @@
+#include "games/legacy/feed_the_fish/courses.h"
 #include "games/legacy/feed_the_fish/feed_the_fish.h"
 #include "games/legacy/feed_the_fish/scenery.h"
 #include "games/legacy/menu_scene.h"
@@ -18,12 +19,16 @@ constexpr Color kWater = Color::hex(0x3191D5);
 constexpr const char* kIllustration = "cards/fish_feed";
 
 constexpr Vec2 kFishSize{230, 161};
-/// The fish swim between the cells of a grid over the open water.
+/// The fish swim between the cells of a grid over the open water, from under the prompt to above the gun.
 constexpr int kColumns = 3;
-constexpr int kRows = 4;
-constexpr Vec2 kCellPitch{370, 280};
-constexpr float kWaterY = 50;
-constexpr int kWaypoints = 8;
+constexpr int kRows = 5;
+constexpr Vec2 kCellPitch{370, 236};
+constexpr float kWaterY = 40;
+constexpr float kSlowest = 1.1f;
+constexpr float kFastest = 1.5f;
+/// Kept clear between any two fish: more than a fish is high. For longer than the longest level with its tip.
+constexpr float kApart = 200;
+constexpr float kPlannedSeconds = 60;
 
 constexpr Vec2 kGunAt{0, -690};
 constexpr int kRations = 10;
@@ -60,10 +65,20 @@ class ClockKeeper : public Component {
 void addFish(Node& canvas, TestTouchController& touch, int shown) {
   Node& water = group(canvas, "Water", {0, kWaterY});
   std::array<Ref<Node>, kColumns * kRows> cells;
+  std::array<Vec2, kColumns * kRows> places;
   for (int cell = 0; cell < kColumns * kRows; ++cell) {
-    cells[cell] = group(water, "Waypoint", gridCell(cell, kColumns, kRows, kCellPitch)).add<Waypoint>().node();
+    places[cell] = gridCell(cell, kColumns, kRows, kCellPitch);
+    cells[cell] = group(water, "Waypoint", places[cell]).add<Waypoint>().node();
   }
-  const std::vector<int> starts = rng().order(kColumns * kRows);
+  for (Vec2& place : places) place /= kWorldUnit;
+  const std::vector<Course> courses = planCourses(shown,
+                                                  {.cells = places,
+                                                   .columns = kColumns,
+                                                   .slowest = kSlowest,
+                                                   .fastest = kFastest,
+                                                   .apart = kApart / kWorldUnit,
+                                                   .seconds = kPlannedSeconds},
+                                                  rng());
   for (int place = 0; place < kFish; ++place) {
     Node& fish = group(water, "Fish", {0, 0}, kFishSize);
     fish.tag = fishTag(place);
@@ -73,14 +88,11 @@ void addFish(Node& canvas, TestTouchController& touch, int shown) {
     fish.add<SortID>()._sortID = place;
     fish.add<FacesAhead>();
 
+    // Those that the level does not show wait on a cell.
     auto& path = fish.add<FollowPath>();
-    path.moveSpeed = rng().real(1.1f, 1.5f);
-    int cell = starts[place];
-    for (int leg = 0; leg < kWaypoints; ++leg) {
-      path.waypoints.push_back(cells[cell]);
-      // Always to another column: a fish does not swim straight up or down.
-      cell = rng().whole(0, kRows - 1) * kColumns + (cell + rng().whole(1, kColumns - 1)) % kColumns;
-    }
+    const Course course = place < shown ? courses[place] : Course{{place}, 0};
+    path.moveSpeed = course.speed;
+    for (const int cell : course.cells) path.waypoints.push_back(cells[cell]);
     touch.Fishes[place] = fish;
   }
 }

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "games/attention/fish_feed/fish_controller.h"
+#include "tests/players/crowding.h"
 #include "tests/support/test_app.h"
 
 namespace {
@@ -11,6 +12,17 @@ TEST(FishCount, FollowsHowThePondWent) {
   const std::tuple<int, bool, int> cases[] = {{3, false, 3}, {4, false, 3}, {6, false, 5},  {7, false, 5},
                                               {8, false, 6}, {3, true, 4},  {11, true, 12}, {12, true, 12}};
   for (const auto& [fish, allFed, next] : cases) EXPECT_EQ(fish_feed::nextFishCount(fish, allFed), next) << fish;
+}
+
+TEST(FishFeedPond, FishSeldomLieOnOneAnotherAndCanBeFollowedByEye) {
+  constexpr double kSeconds = 15;
+  for (const auto& [fish, most] : {std::pair{3, 0.05}, {5, 0.1}, {7, 0.2}}) {
+    Crowding crowding;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) crowding += pondCrowding(seed, fish, kSeconds);
+    EXPECT_LE(crowding.share(), most) << fish << " fish";
+  }
+  // Three fish, then one more in each pond in which none is left hungry.
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) EXPECT_EQ(fishFedInAGame(seed), 3 + 4 + 5 + 6 + 7) << seed;
 }
 
 struct FishFeed : testing::Test {

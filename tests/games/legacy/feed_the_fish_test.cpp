@@ -1,5 +1,6 @@
 #include "games/legacy/feed_the_fish/feed_the_fish.h"
 
+#include "tests/players/crowding.h"
 #include "tests/support/older_app.h"
 
 using namespace legacy_moves;
@@ -10,6 +11,15 @@ void feed(OlderApp& app, std::initializer_list<int> fish, double pause = 1.3) {
   for (const int one : fish) {
     app.wait(pause);
     feedFish(app, one);
+  }
+}
+
+TEST(FeedTheFish, NoTwoFishComeCloseOnAnyLevel) {
+  constexpr float kCloser = 120;
+  for (int level = 1; level <= 4; ++level) {
+    Crowding crowding;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) crowding += olderLevelCrowding(seed, level, kCloser);
+    EXPECT_LE(crowding.share(), 0.05) << "Level0" << level;
   }
 }
 
