@@ -46,9 +46,12 @@ void dealHeights(std::vector<FishStart>& starts, Random& random, float pace, flo
   const int fish = static_cast<int>(starts.size());
   const float lap = 2 * FishController::kPond.size().x;
   const float step = (FishController::kStarts.size().y + 1) / static_cast<float>(fish);
-  std::vector<float> risk(static_cast<std::size_t>(fish * fish * fish));
+  const std::size_t count = starts.size();
+  std::vector<float> risk(count * count * count);
   auto riskOf = [&](int one, int other, int steps) -> float& {
-    return risk[static_cast<std::size_t>((std::min(one, other) * fish + std::max(one, other)) * fish + steps)];
+    const auto low = static_cast<std::size_t>(std::min(one, other));
+    const auto high = static_cast<std::size_t>(std::max(one, other));
+    return risk[(low * count + high) * count + static_cast<std::size_t>(steps)];
   };
   for (int one = 0; one < fish; ++one) {
     for (int other = one + 1; other < fish; ++other) {

@@ -22,7 +22,7 @@ constexpr Vec2 kFishSize{112, 53};
 constexpr Vec2 kFishTapSize{theme::kTapSize, theme::kTapSize};
 /// All swim at one pace: fish that go the same way keep the gaps that they start with, so none creeps over another.
 constexpr float kFishSpeed = 0.65f;
-constexpr float kMarkSize = 84;
+constexpr float kMarkSize = 80;
 constexpr float kRationPitch = 72;
 constexpr float kBarHeight = 92;
 // Marks lie above all fish, and the food above the marks.
@@ -38,7 +38,8 @@ void hide(Node& node) { node.setActive(false); }
 void stopAnimating(Node& node) { node.get<Animator>().setEnabled(false); }
 
 Node& fishMark(Node& fish, const char* name, Mark kind) {
-  Node& node = mark(fish, name, kind, {0, kFishSize.y * 0.6f}, kMarkSize);
+  // Over the back of the fish, so that the mark leaves the fish in sight.
+  Node& node = mark(fish, name, kind, {0, (kFishSize.y + kMarkSize / 2) / 2}, kMarkSize);
   node.sortingOrder = kFishMarkOrder;
   // Ticks and crosses are gone within a second, or there would be nothing to remember.
   if (kind != Mark::Missed) {
