@@ -16,9 +16,13 @@ class FishController : public Component {
   /// Where they start, in whole units.
   static constexpr Rect kStarts{{-200, -500}, {199, 189}};
 
-  /// Places for a pond of that many fish. They lie evenly spaced along the way to and fro, so that fish of one pace
-  /// that go the same way keep their gaps and only ever meet head on; and each has a height of its own to start at.
-  static std::vector<FishStart> startingPlaces(int fish, Random& random);
+  /// Places for a pond of that many fish that swim at `pace` and drift at most at `drift` (anchored units a second).
+  /// They lie evenly spaced along the way to and fro, so that fish of one pace that go the same way keep their gaps
+  /// and only ever meet head on. Each starts at a height of its own, and the heights are dealt so that two fish that
+  /// meet soon, before their drift can part them much, meet far apart.
+  static std::vector<FishStart> startingPlaces(int fish, Random& random, float pace, float drift);
+  /// This fish's pace and its fastest drift, in its pond's anchored units a second.
+  Vec2 topSpeeds() const;
 
   /// Shows the fish there.
   void release(const FishStart& start);

@@ -67,7 +67,8 @@ Routine GameManager_FishFeeding::StartCounting() {
 void GameManager_FishFeeding::setUpPond() {
   loadFood();
   for (const Ref<Text>& text : hudTexts) text->node().parent()->setActive(true);
-  const std::vector<FishStart> starts = FishController::startingPlaces(NumberofFish, rng());
+  const Vec2 speeds = FishingArea->child(0).get<FishController>().topSpeeds();
+  const std::vector<FishStart> starts = FishController::startingPlaces(NumberofFish, rng(), speeds.x, speeds.y);
   for (int i = 0; i < NumberofFish; ++i) {
     FishFoods->child(i).setActive(true);
     FishingArea->child(i).get<FishController>().release(starts[i]);

@@ -13,14 +13,16 @@ namespace {
 
 /// The fishes' own bounds would crowd them into the middle of the stage, so their area is stretched to the sides and
 /// from under the prompt to the machine. Each fish undoes the stretch, so that its parts are sized in stage units.
-constexpr Vec2 kBandScale{1.8f, 1.5f};
-constexpr float kAreaY = 245;
-/// Small enough that seven seldom lie on one another in the pond, and still plainly fish.
-constexpr Vec2 kFishSize{120, 84};
+/// The fish reach to 30 units from the sides, and from just under the prompt to the machine's lid.
+constexpr Vec2 kBandScale{1.816f, 1.543f};
+constexpr float kAreaY = 252;
+/// Slim and small enough that seven seldom lie on one another in the pond, and still plainly fish. The picture has no
+/// margin, so what the eye sees of two fish on one another is what their boxes share.
+constexpr Vec2 kFishSize{112, 53};
 constexpr Vec2 kFishTapSize{theme::kTapSize, theme::kTapSize};
 /// All swim at one pace: fish that go the same way keep the gaps that they start with, so none creeps over another.
 constexpr float kFishSpeed = 0.65f;
-constexpr float kMarkSize = 84;
+constexpr float kMarkSize = 80;
 constexpr float kRationPitch = 72;
 constexpr float kBarHeight = 92;
 // Marks lie above all fish, and the food above the marks.
@@ -36,7 +38,8 @@ void hide(Node& node) { node.setActive(false); }
 void stopAnimating(Node& node) { node.get<Animator>().setEnabled(false); }
 
 Node& fishMark(Node& fish, const char* name, Mark kind) {
-  Node& node = mark(fish, name, kind, {0, kFishSize.y * 0.6f}, kMarkSize);
+  // Over the back of the fish, so that the mark leaves the fish in sight.
+  Node& node = mark(fish, name, kind, {0, (kFishSize.y + kMarkSize / 2) / 2}, kMarkSize);
   node.sortingOrder = kFishMarkOrder;
   // Ticks and crosses are gone within a second, or there would be nothing to remember.
   if (kind != Mark::Missed) {
@@ -56,8 +59,8 @@ void addFish(Node& area, int index) {
   tappable(node).onClick(fish, &FishController::btnFishFood);
 
   Node& body = group(node, "Body");
-  fish.AnimLeft = art(body, "AnimLeft", "fish", {0, 0}, kFishSize).node();
-  fish.AnimRight = art(body, "AnimRight", "fish_right", {0, 0}, kFishSize).node();
+  fish.AnimLeft = art(body, "AnimLeft", "fish_slim", {0, 0}, kFishSize).node();
+  fish.AnimRight = art(body, "AnimRight", "fish_slim_right", {0, 0}, kFishSize).node();
   const Controller turn = Clip("turn").scaleX({{0, 0.3f}, {0.18f, 1, Ease::Out}});
   for (Node* side : body.children()) side->add<Animator>(turn);
   // The gulp leaves no trace by which a fed fish could be told.

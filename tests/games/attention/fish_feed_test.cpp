@@ -16,7 +16,7 @@ TEST(FishCount, FollowsHowThePondWent) {
 
 TEST(FishFeedPond, FishSeldomLieOnOneAnotherAndCanBeFollowedByEye) {
   constexpr double kSeconds = 15;
-  for (const auto& [fish, most] : {std::pair{3, 0.05}, {5, 0.1}, {7, 0.2}}) {
+  for (const auto& [fish, most] : {std::pair{3, 0.05}, {5, 0.1}, {7, 0.1}, {12, 0.3}}) {
     Crowding crowding;
     for (std::uint64_t seed = 1; seed <= 4; ++seed) crowding += pondCrowding(seed, fish, kSeconds);
     EXPECT_LE(crowding.share(), most) << fish << " fish";
