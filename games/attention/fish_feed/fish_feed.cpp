@@ -5,9 +5,6 @@
 #include "games/attention/fish_feed/fish_controller.h"
 #include "games/frame/round_clock.h"
 
-using fish_feed::kFewestFish;
-using fish_feed::kMostFish;
-
 namespace {
 
 constexpr const char* kPondKey = "Pond";
@@ -32,6 +29,11 @@ std::string pondCaption(int pond) {
 
 }  // namespace
 
+int fish_feed::pondFish() {
+  const int fish = prefs().getInt(kFishKey);
+  return fish < kFewestFish || fish > kMostFish ? kFewestFish : fish;
+}
+
 int fish_feed::nextFishCount(int fish, bool allFed) {
   constexpr int kSmallPond = 5;
   const int change = allFed ? 1 : fish - 1 > kSmallPond ? -2 : -1;
@@ -40,8 +42,7 @@ int fish_feed::nextFishCount(int fish, bool allFed) {
 
 void GameManager_FishFeeding::startRound() {
   // Whatever is stored, the pond has fish and the game an end.
-  NumberofFish = prefs().getInt(kFishKey);
-  if (NumberofFish < kFewestFish || NumberofFish > kMostFish) NumberofFish = kFewestFish;
+  NumberofFish = fish_feed::pondFish();
   prefs().setInt(kFishKey, NumberofFish);
   const int pond = std::clamp(prefs().getInt(kPondKey), 1, kPonds);
   prefs().setInt(kPondKey, pond);

@@ -7,6 +7,9 @@ namespace fish_feed {
 inline constexpr int kFewestFish = 3;
 inline constexpr int kMostFish = 12;
 
+/// The fish of this pond, as stored; the fewest where the stored count is out of range.
+int pondFish();
+
 /// One more after a pond in which all were fed; else one fewer, or two where that still leaves five.
 int nextFishCount(int fish, bool allFed);
 

@@ -16,9 +16,14 @@ namespace {
 /// The fish reach to 30 units from the sides, and from just under the prompt to the machine's lid.
 constexpr Vec2 kBandScale{1.816f, 1.543f};
 constexpr float kAreaY = 252;
-/// Slim and small enough that seven seldom lie on one another in the pond, and still plainly fish. The picture has no
-/// margin, so what the eye sees of two fish on one another is what their boxes share.
-constexpr Vec2 kFishSize{112, 53};
+/// Slim, and the more of them the smaller, so that fish seldom lie on one another in the pond: each pond is a load of
+/// the scene, which so knows how many it holds. The picture has no margin, so what the eye sees of two fish on one
+/// another is what their boxes share.
+Vec2 fishSizeFor(int fish) {
+  constexpr Vec2 kCrowdedPond{112, 53};
+  if (fish <= 3) return kCrowdedPond * 1.3f;
+  return fish <= 5 ? kCrowdedPond * 1.15f : kCrowdedPond;
+}
 constexpr Vec2 kFishTapSize{theme::kTapSize, theme::kTapSize};
 /// All swim at one pace: fish that go the same way keep the gaps that they start with, so none creeps over another.
 constexpr float kFishSpeed = 0.65f;
@@ -37,9 +42,9 @@ Image& art(Node& parent, std::string name, const std::string& file, Vec2 at, Vec
 void hide(Node& node) { node.setActive(false); }
 void stopAnimating(Node& node) { node.get<Animator>().setEnabled(false); }
 
-Node& fishMark(Node& fish, const char* name, Mark kind) {
+Node& fishMark(Node& fish, const char* name, Mark kind, Vec2 size) {
   // Over the back of the fish, so that the mark leaves the fish in sight.
-  Node& node = mark(fish, name, kind, {0, (kFishSize.y + kMarkSize / 2) / 2}, kMarkSize);
+  Node& node = mark(fish, name, kind, {0, (size.y + kMarkSize / 2) / 2}, kMarkSize);
   node.sortingOrder = kFishMarkOrder;
   // Ticks and crosses are gone within a second, or there would be nothing to remember.
   if (kind != Mark::Missed) {
@@ -49,7 +54,7 @@ Node& fishMark(Node& fish, const char* name, Mark kind) {
   return node;
 }
 
-void addFish(Node& area, int index) {
+void addFish(Node& area, int index, Vec2 size) {
   Node& node = group(area, "Fish" + std::to_string(index + 1), {0, 0}, kFishTapSize);
   node.scale = 1.0f / kBandScale;
   node.setsResolution = true;
@@ -59,17 +64,17 @@ void addFish(Node& area, int index) {
   tappable(node).onClick(fish, &FishController::btnFishFood);
 
   Node& body = group(node, "Body");
-  fish.AnimLeft = art(body, "AnimLeft", "fish_slim", {0, 0}, kFishSize).node();
-  fish.AnimRight = art(body, "AnimRight", "fish_slim_right", {0, 0}, kFishSize).node();
+  fish.AnimLeft = art(body, "AnimLeft", "fish_slim", {0, 0}, size).node();
+  fish.AnimRight = art(body, "AnimRight", "fish_slim_right", {0, 0}, size).node();
   const Controller turn = Clip("turn").scaleX({{0, 0.3f}, {0.18f, 1, Ease::Out}});
   for (Node* side : body.children()) side->add<Animator>(turn);
   // The gulp leaves no trace by which a fed fish could be told.
   node.add<Animator>(Clip("gulp").call(0.35f, stopAnimating).on("Body").scale({{0, 1}, {0.12f, 1.2f}, {0.35f, 1}}))
       .setEnabled(false);
 
-  fish.imgTick = fishMark(node, "imgTick", Mark::Right);
-  fish.imgCross = fishMark(node, "imgCross", Mark::Wrong);
-  fish.imgMinus = fishMark(node, "imgMinus", Mark::Missed);
+  fish.imgTick = fishMark(node, "imgTick", Mark::Right, size);
+  fish.imgCross = fishMark(node, "imgCross", Mark::Wrong, size);
+  fish.imgMinus = fishMark(node, "imgMinus", Mark::Missed, size);
 }
 
 Node& buildWater(Node& canvas) {
@@ -159,7 +164,8 @@ void build(Node& root) {
 
   game.FishingArea = group(scene.canvas, "FishingArea", {0, kAreaY});
   game.FishingArea->scale = kBandScale;
-  for (int i = 0; i < kMostFish; ++i) addFish(*game.FishingArea, i);
+  const Vec2 fishSize = fishSizeFor(pondFish());
+  for (int i = 0; i < kMostFish; ++i) addFish(*game.FishingArea, i, fishSize);
   game.txtInfo = buildInfo(scene.canvas);
 }
 
