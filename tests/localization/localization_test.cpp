@@ -107,6 +107,16 @@ TEST(LanguageTables, HoldNoneOfTheWordsThatReadWrong) {
       {"SerboCroatian", "", "nazad"},
       {"SerboCroatian", "", "pored"},
       {"SerboCroatian", "", "njen"},
+      {"SerboCroatian", "", "pekari"},  // a baker, where the bakery is meant
+      // The unit after a count ("30 Correct") wants a plural that counts, not an adverb.
+      {"Ukrainian", "Correct", "Правильно"},
+      {"Belarusian", "Correct", "Правільна"},
+      {"Russian", "Correct", "Верно"},
+      {"Polish", "Correct", "Poprawnie"},
+      {"Czech", "Correct", "Správně"},
+      {"Slovak", "Correct", "Správne"},
+      {"SerboCroatian", "Correct", "Ispravno"},
+      {"Lithuanian", "Correct", "Teisingai"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(testing::Message() << each.language << " " << each.key << " " << each.wrong);
