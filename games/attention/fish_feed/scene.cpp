@@ -11,11 +11,17 @@ using namespace widgets;
 namespace fish_feed {
 namespace {
 
+constexpr Vec2 kMachineAt{0, -670};
+constexpr Vec2 kMachineSize{260, 280};
 /// The fishes' own bounds would crowd them into the middle of the stage, so their area is stretched to the sides and
 /// from under the prompt to the machine. Each fish undoes the stretch, so that its parts are sized in stage units.
-/// The fish reach to 30 units from the sides, and from just under the prompt to the machine's lid.
-constexpr Vec2 kBandScale{1.816f, 1.543f};
-constexpr float kAreaY = 252;
+/// The fish reach to 30 units from the sides, and from just under the prompt to just over the machine's lid: the
+/// lowest centre leaves room for half the largest fish and a gap (a fish turns back within a unit of its bounds).
+constexpr float kBandTop = 560;
+constexpr float kBandBottom = kMachineAt.y + kMachineSize.y / 2 + 48;
+constexpr Vec2 kBandScale{1.816f,
+                          (kBandTop - kBandBottom) / (FishController::kPond.max.y - FishController::kPond.min.y)};
+constexpr float kAreaY = kBandTop - FishController::kPond.max.y * kBandScale.y;
 /// Slim, and the more of them the smaller, so that fish seldom lie on one another in the pond: each pond is a load of
 /// the scene, which so knows how many it holds. The picture has no margin, so what the eye sees of two fish on one
 /// another is what their boxes share.
@@ -97,7 +103,7 @@ Node& buildWater(Node& canvas) {
 
 void addMachine(Node& canvas, GameManager_FishFeeding& game) {
   constexpr float kFillSeconds = 0.5f;
-  game.Machine = art(canvas, "Machine", "feeder", {0, -670}, {260, 280}).node();
+  game.Machine = art(canvas, "Machine", "feeder", kMachineAt, kMachineSize).node();
   game.FishFoodsAnim = group(*game.Machine, "FishFoodsAnim", {0, -4});
   game.FishFoodsAnim->sortingOrder = kFoodOrder;
   const Controller filling =

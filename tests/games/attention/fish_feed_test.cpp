@@ -1,5 +1,6 @@
 #include "games/attention/fish_feed/fish_feed.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "games/attention/fish_feed/fish_controller.h"
@@ -23,6 +24,29 @@ TEST(FishFeedPond, FishSeldomLieOnOneAnotherAndCanBeFollowedByEye) {
   }
   // Three fish, then one more in each pond in which none is left hungry.
   for (std::uint64_t seed = 1; seed <= 8; ++seed) EXPECT_EQ(fishFedInAGame(seed), 3 + 4 + 5 + 6 + 7) << seed;
+}
+
+TEST(FishFeedPond, NoFishSwimsOverTheFeeder) {
+  constexpr int kLooks = 300;
+  constexpr float kGap = 8;  // the lid's rim, and room for the eye
+  for (const int fish : {3, 7, 12}) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      Player player({.seed = seed, .interstitials = false});
+      prefs().setInt("Pond", 1);
+      prefs().setInt("Fishs", fish);
+      player.load("FishFeeding");
+      player.waitFor("Ration");
+      const Rect feeder = player.look().get("Machine").box;
+      const Rect kept{feeder.min - kGap, feeder.max + kGap};
+      int over = 0;
+      for (int look = 0; look < kLooks; ++look) {
+        player.wait(0.1);
+        over += static_cast<int>(std::ranges::count_if(
+            fishIn(player.look()), [&](const Seen& one) { return !one.box.overlap(kept).empty(); }));
+      }
+      EXPECT_EQ(over, 0) << fish << " fish, seed " << seed;
+    }
+  }
 }
 
 struct FishFeed : testing::Test {
