@@ -1,5 +1,8 @@
 #include "games/flex/brain_direction_flow/brain_direction_flow.h"
 
+#include <algorithm>
+#include <glm/common.hpp>
+
 #include "games/frame/swipe.h"
 
 using namespace brain_direction_flow;
@@ -8,6 +11,8 @@ namespace {
 
 constexpr float kBottleSpeed = 10;
 constexpr float kStartAnimSeconds = 0.2f;
+/// How long a bottle takes to fade out of sight, or back into it.
+constexpr float kFadeSeconds = 0.2f;
 
 /// How bottles flow that enter by one edge.
 struct Flow {
@@ -23,6 +28,31 @@ constexpr std::array<Flow, 4> kFlows{{{"Down", {0, -1}, &GameManager_Directionan
                                       {"Left", {-1, 0}, &GameManager_DirectionandFlow::RightPos}}};
 
 const Flow& flowOf(const Question& question) { return kFlows.at(static_cast<int>(question.Direction)); }
+
+/// How the edges of the sea cut a bottle's picture, for the way that it moves: not at all, across it as it comes in or
+/// goes out, or lengthwise as it slides along one.
+enum class Meeting { None, Inward, Outward, Along };
+
+/// The bottle's picture as it lies in the sea, turned, at its full size whatever the new-question animation does.
+Rect outlineOf(const Node& bottle) {
+  const Node& picture = bottle.child(0);
+  const Vec2 size = picture.size();
+  const Vec2 extent = glm::abs(rotated({size.x, 0}, picture.angle)) + glm::abs(rotated({0, size.y}, picture.angle));
+  return Rect::around(bottle.localPosition() + picture.localPosition(), extent);
+}
+
+Meeting meetingOf(const Rect& picture, const Rect& sea, Vec2 way) {
+  if (picture.overlap(sea).empty()) return Meeting::None;
+  Meeting meeting = Meeting::None;
+  for (const int axis : {0, 1}) {
+    const bool low = picture.min[axis] < sea.min[axis];
+    if (!low && picture.max[axis] <= sea.max[axis]) continue;
+    // An edge across this axis lies along the way of a bottle that does not move on it.
+    if (way[axis] == 0) return Meeting::Along;
+    meeting = low == (way[axis] > 0) ? Meeting::Inward : Meeting::Outward;
+  }
+  return meeting;
+}
 
 }  // namespace
 
@@ -43,8 +73,6 @@ void GameManager_DirectionandFlow::judgeSwipe(const std::string& direction) {
 
 void GameManager_DirectionandFlow::_SetDir() {
   question_ = drawQuestion(rng());
-  txtMoving->color = question_._CheckMovingDirection() ? movingLit : unlit;
-  txtPointing->color = question_._CheckPointingDirection ? pointingLit : unlit;
   for (const Ref<Node>& bottle : findAllTagged(kBottleTag)) bottle->child(0).get<Animator>().setController(StartAnim);
   start(SetAnimFalse());
 }
@@ -71,13 +99,33 @@ void GameManager_DirectionandFlow::launchBottle() {
 }
 
 void GameManager_DirectionandFlow::steer(Node& bottle) {
+  const bool green = question_._CheckMovingDirection();
+  Node& picture = bottle.child(0);
+  picture.get<Image>().sprite = green ? GreenBottle : BlueBottle;
+
   const Flow& flow = flowOf(question_);
   bottle.moveAlongOwnAxes(flow.way * kBottleSpeed * deltaTime());
   MovingDirection = flow.name;
 
   const Heading& PlaneRot = kHeadings.at(question_.r2);
-  Node& picture = bottle.child(0);
-  picture.get<Image>().sprite = question_._CheckMovingDirection() ? GreenBottle : BlueBottle;
   picture.angle = PlaneRot.angle;
   PointingDirection = PlaneRot.name;
+
+  // The labels change with the bottles that are seen, so that they never tell of bottles still to come.
+  if (keepReadable(bottle, flow.way)) {
+    txtMoving->color = green ? movingLit : unlit;
+    txtPointing->color = green ? unlit : pointingLit;
+  }
+}
+
+bool GameManager_DirectionandFlow::keepReadable(Node& bottle, Vec2 way) const {
+  Node& picture = bottle.child(0);
+  const Rect outline = outlineOf(bottle);
+  const Meeting meeting = meetingOf(outline, PlayArea->rect(), way);
+  // One that crosses an edge outwards leaves as it was seen, or unseen.
+  if (meeting != Meeting::Outward) {
+    const float fade = deltaTime() / kFadeSeconds;
+    picture.alpha = std::clamp(picture.alpha + (meeting == Meeting::Along ? -fade : fade), 0.0f, 1.0f);
+  }
+  return picture.alpha > 0 && !outline.overlap(PlayArea->rect()).empty();
 }

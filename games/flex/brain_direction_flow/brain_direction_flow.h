@@ -84,6 +84,9 @@ class GameManager_DirectionandFlow : public GameRoundFrame {
   static Routine SetAnimFalse();
   void launchBottle();
   void steer(Node& bottle);
+  /// A bottle is seen whole or crossing an edge of the sea; one that an edge cuts as it slides along it fades out of
+  /// sight until it crosses an edge inwards or is whole again. True while some of it is in sight.
+  bool keepReadable(Node& bottle, Vec2 way) const;
 
   brain_direction_flow::Question question_;
   float _genTimer = kBottleInterval;
