@@ -61,10 +61,12 @@ void GameManager::answer(bool yes) {
   judgeWaitingAnswer();
 }
 
-void GameManager::judgeWaitingAnswer() {
-  if (waitingAnswers_.empty() || !cardsHaveArrived()) return;
-  judge(waitingAnswers_.front());
+bool GameManager::judgeWaitingAnswer() {
+  if (waitingAnswers_.empty() || !cardsHaveArrived()) return false;
+  const bool yes = waitingAnswers_.front();
   waitingAnswers_.pop_front();
+  judge(yes);
+  return true;
 }
 
 void GameManager::judge(bool yes) {
@@ -77,6 +79,7 @@ void GameManager::judge(bool yes) {
   // After a mistake the cards show again, so that the player can pick up the thread.
   for (int place = kNewestPlace; place < kOldestPlace; ++place) cardAt(place).get<Card>().turn(!right);
   playSound(right ? &SoundManager::CorrectAnsSound : &SoundManager::WrongAnsSound);
+  (right ? cross : tick)->setActive(false);  // Still shown for the answer before, which this one follows closely.
   start(flash(right ? tick : cross));
   for (const Ref<Card>& card : images) card->moveOn();
 }
@@ -89,10 +92,21 @@ void GameManager::onFrame() {
   timetext->text = clockText(timeleft);
   if (timeleft > 0) return;
 
-  waitingAnswers_.clear();
   show(false_gameobjects, false);
+  start(endRound());
+}
+
+// The answers were given while the buttons showed, so those that still wait for the cards count as well. The message
+// follows the last of them as it follows the end of the time when none waits.
+Routine GameManager::endRound() {
+  double lastCounted = gameClock().time;
+  while (!waitingAnswers_.empty()) {
+    co_await nextFrame();
+    if (judgeWaitingAnswer()) lastCounted = gameClock().time;
+  }
   start(scatterCards());
-  callLater(&GameManager::score_panel_active, kMessageWait);
+  co_await delay(static_cast<float>(lastCounted + kMessageWait - gameClock().time));
+  score_panel_active();
 }
 
 Routine GameManager::scatterCards() const {

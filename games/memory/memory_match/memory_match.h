@@ -65,8 +65,11 @@ class GameManager : public MemoryRoundFrame {
   /// Judged at once when the cards are at their places, else as soon as they are.
   void answer(bool yes);
   void judge(bool yes);
-  void judgeWaitingAnswer();
+  /// The first of the waiting answers, if the cards are there for it. Returns whether it was.
+  bool judgeWaitingAnswer();
   bool cardsHaveArrived() const;
+  /// Counts what still waits, sends the cards off and writes the result.
+  Routine endRound();
   Routine scatterCards() const;
   void showScore();
 
