@@ -36,6 +36,19 @@ void Card::turn(bool faceUp) {
   if (std::exchange(faceUp_, faceUp) != faceUp) turner->setController(faceUp ? turnUp : turnDown);
 }
 
+void Card::moveOn(float speed) const {
+  auto& mover = node().get<Animator>();
+  mover.speed = speed;
+  mover.play(node().tag);
+}
+
+void Card::leave(const char* exit) {
+  turn(false);
+  auto& mover = node().get<Animator>();
+  mover.speed = 1;
+  mover.play(exit);
+}
+
 void GameManager::startTrial() {
   showScore();
   for (const Ref<Card>& card : images) {
@@ -81,7 +94,9 @@ void GameManager::judge(bool yes) {
   playSound(right ? &SoundManager::CorrectAnsSound : &SoundManager::WrongAnsSound);
   (right ? cross : tick)->setActive(false);  // Still shown for the answer before, which this one follows closely.
   start(flash(right ? tick : cross));
-  for (const Ref<Card>& card : images) card->moveOn();
+  // A quick player keeps the cards hurrying, so that answers never pile up far behind.
+  const auto speed = static_cast<float>(1 + waitingAnswers_.size());
+  for (const Ref<Card>& card : images) card->moveOn(speed);
 }
 
 void GameManager::onFrame() {
@@ -112,9 +127,7 @@ Routine GameManager::endRound() {
 Routine GameManager::scatterCards() const {
   while (!cardsHaveArrived()) co_await nextFrame();
   for (int place = kNewestPlace; place <= kOldestPlace; ++place) {
-    Node& card = cardAt(place);
-    card.get<Card>().turn(false);
-    card.get<Animator>().play(kExits.at(place - kNewestPlace));
+    cardAt(place).get<Card>().leave(kExits.at(place - kNewestPlace));
   }
 }
 

@@ -23,7 +23,10 @@ class Card : public Component {
   Controller turnDown;
 
   void turn(bool faceUp);
-  void moveOn() const { node().get<Animator>().play(node().tag); }
+  /// To the next place, the faster the more answers wait for the cards.
+  void moveOn(float speed) const;
+  /// Off the table: see `kExits`.
+  void leave(const char* exit);
   bool atItsPlace() const { return !node().tag.empty() && node().tag != node().get<Animator>().state(); }
 
  private:

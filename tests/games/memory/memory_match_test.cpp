@@ -49,7 +49,7 @@ TEST(MemoryMatch, HastyAnswersNeverPutTwoCardsInOnePlace) {
     app.tap(no);
     if (tap % 3 == 0) app.frame();
   }
-  app.think();
+  app.wait(1.5);  // The cards hurry through the answers that wait, and come to rest.
   for (const char* place : {"1", "2", "3", "4", "5"}) EXPECT_EQ(findAllTagged(place).size(), 1U) << place;
 }
 
@@ -71,7 +71,8 @@ TEST(MemoryMatch, AnswersStillWaitingWhenTheTimeIsUpCountInTheResult) {
   for (const Hurry& hurry : {Hurry{"two in the last move", 12, 2, 0, false},
                              {"the second in the clock's last frame", 4, 2, 0, true},
                              {"three in the last tenth", 6, 3, 0, true},
-                             {"eight in the last second", 66, 8, 0.1, false}}) {
+                             {"eight in the last second", 66, 8, 0.1, false},
+                             {"a drummer's last four seconds", 240, 120, 0, true}}) {
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
       SCOPED_TRACE(testing::Message() << hurry.what << ", seed " << seed);
       GameApp app("MemoryMatch", seed);
@@ -82,6 +83,8 @@ TEST(MemoryMatch, AnswersStillWaitingWhenTheTimeIsUpCountInTheResult) {
         app.wait(hurry.between);
       }
       EXPECT_EQ(game.timeleft <= 0, hurry.inLastFrame);
+      // The cards hurry through what waits, so that the message is not held back much past its 2 seconds.
+      app.waitUntil([&] { return Player::roundIsOver(app.look()); }, "the message", 2.5);
       app.waitForFinalPanel();
       const int right = app.count(LogKind::Sound, "correct_answer");
       EXPECT_EQ(right + app.count(LogKind::Sound, "wrong_answer"), hurry.answers);
