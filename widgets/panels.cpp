@@ -19,9 +19,16 @@ Node& cover(Node& parent, std::string name, int order) {
   return root;
 }
 
+/// Rises from a little below: the veil under it takes every tap meanwhile.
 void easeIn(Node& root) {
   root.add<Animator>(animations::fadeIn(kEaseSeconds).on("Card").y({{0, -70}, {kEaseSeconds, 0, Ease::Out}})).unscaled =
       true;
+}
+
+/// Grows from a little smaller, so that what is played around it is never covered, not even for a frame.
+void easeInInPlace(Node& root) {
+  root.add<Animator>(animations::fadeIn(kEaseSeconds).on("Card").scale({{0, 0.94f}, {kEaseSeconds, 1, Ease::Out}}))
+      .unscaled = true;
 }
 
 }  // namespace
@@ -40,7 +47,7 @@ Panel barePanel(Node& parent, std::string name, Vec2 at, Vec2 cardSize, int orde
   root.sortingOrder = order;
   Node& face = card(root, "Card", {0, 0}, cardSize).node();
   face.add<TapBlocker>();
-  easeIn(root);
+  easeInInPlace(root);
   return {root, face};
 }
 

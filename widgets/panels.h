@@ -16,8 +16,8 @@ struct Panel {
 /// A paper card that eases in over a veil which dims and covers the whole stage, paused or not.
 Panel panel(Node& parent, std::string name, Vec2 cardSize, int order = theme::kPanelOrder);
 
-/// A paper card that eases in like a panel's, but with no veil: it covers only itself, for what is said while play
-/// goes on around it.
+/// A paper card with no veil, for what is said while play goes on around it: it covers only itself, and eases in
+/// within its own place.
 Panel barePanel(Node& parent, std::string name, Vec2 at, Vec2 cardSize, int order = theme::kPanelOrder);
 
 /// A disc with a glyph that sits on a card's upper edge.

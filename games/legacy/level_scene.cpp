@@ -41,32 +41,36 @@ Node& gameOverPanel(const LevelScene& scene, const std::string& message, const W
 }
 
 Node& gameOverBar(const LevelScene& scene, const std::string& message, const WaysOut& ways, Vec2 at) {
-  constexpr Vec2 kSize{theme::kContentWidth, 380};
   constexpr float kPadding = 28;
-  constexpr float kEmblem = 112;
   constexpr float kGap = 24;
-  constexpr float kHeadingWidth = 520;
+  constexpr float kHeadingHeight = 72;
   constexpr float kMessageHeight = 52;
-  constexpr float kButtonHeight = theme::kTapSize;
+  constexpr float kEmblem = kHeadingHeight + kMessageHeight - 8;
+  constexpr Vec2 kSize{theme::kContentWidth, 2 * kPadding + kHeadingHeight + kMessageHeight + kGap + theme::kTapSize};
+  static_assert(kSize.y == kGameOverBarHeight);
 
   const Panel made = barePanel(scene.panels, "GameOverPanel", at, kSize, theme::kPanelOrder + 1);
-  // The emblem and the heading side by side, as one centred line.
-  const float headingY = kSize.y / 2 - kPadding - kEmblem / 2;
-  const float left = -(kEmblem + kGap + kHeadingWidth) / 2;
-  Image& emblem = disc(made.card, "Emblem", {left + kEmblem / 2, headingY}, kEmblem, theme::kWrong);
+  // The emblem beside the heading and the message, which are read from its edge.
+  const float left = -kSize.x / 2 + kPadding;
+  const float top = kSize.y / 2 - kPadding;
+  Image& emblem = disc(made.card, "Emblem", {left + kEmblem / 2, top - (kHeadingHeight + kMessageHeight) / 2}, kEmblem,
+                       theme::kWrong);
   icon(emblem.node(), "cross", {0, 0}, kEmblem * 0.56f, theme::kWhite);
-  label(made.card, "Heading", "Game Over", {left + kEmblem + kGap + kHeadingWidth / 2, headingY},
-        {kHeadingWidth, kEmblem}, theme::kTitleSize)
+  const float textWidth = kSize.x - 2 * kPadding - kEmblem - kGap;
+  const float textX = left + kEmblem + kGap + textWidth / 2;
+  label(made.card, "Heading", "Game Over", {textX, top - kHeadingHeight / 2}, {textWidth, kHeadingHeight},
+        theme::kHeadingSize)
       .align = Align::Left;
-  label(made.card, "Message", message, {0, headingY - kEmblem / 2 - kMessageHeight / 2 - 8},
-        {kSize.x - 2 * kPadding, kMessageHeight}, theme::kBodySize, theme::kSoftInk);
+  label(made.card, "Message", message, {textX, top - kHeadingHeight - kMessageHeight / 2}, {textWidth, kMessageHeight},
+        theme::kBodySize, theme::kSoftInk)
+      .align = Align::Left;
 
   const float buttonWidth = (kSize.x - 3 * kPadding) / 2;
-  const float buttonY = -kSize.y / 2 + kPadding + kButtonHeight / 2;
+  const float buttonY = -kSize.y / 2 + kPadding + theme::kTapSize / 2;
   int side = -1;
   for (const Choice& choice : {Choice{"btnRestart", "Try Again", theme::kRight, ways.restart}, toMenu(ways)}) {
     button(made.card, choice.name, choice.caption, {side * (buttonWidth + kPadding) / 2, buttonY},
-           {buttonWidth, kButtonHeight}, choice.color)
+           {buttonWidth, theme::kTapSize}, choice.color)
         .onClick(withTap(choice.action));
     side = -side;
   }

@@ -40,8 +40,11 @@ Node& pausePanel(const LevelScene& scene, const Button::Action& pause, const But
 /// "GameOverPanel". It lies above other panels, and under the pause.
 Node& gameOverPanel(const LevelScene& scene, const std::string& message, const WaysOut& ways);
 
-/// "GameOverPanel" for a game whose play goes on after it: a card at `at` that covers nothing but itself, so that
-/// what lies around it can still be seen and tapped.
+inline constexpr float kGameOverBarHeight = 336;
+
+/// "GameOverPanel" for a game whose play goes on after it: a card at `at`, as wide as the content and
+/// `kGameOverBarHeight` high, that covers nothing but itself, so that what lies around it can still be seen and
+/// tapped. Its buttons lie along its lower edge: keep what is played a thumb's breadth below that.
 Node& gameOverBar(const LevelScene& scene, const std::string& message, const WaysOut& ways, Vec2 at);
 
 /// "WinPanel", with "btnNext" above the ways out where `next` is given.

@@ -47,6 +47,34 @@ TEST(Pointer, GoesToTheTopmostThingAndPanelsCoverWhatIsUnderThem) {
   EXPECT_THAT(tapAll(), IsEmpty());
 }
 
+// A card that comes up while play goes on, just above a button that is played: at no frame of its easing in does it
+// take a tap meant for that button, nor does the button of its own that lies nearest to it.
+TEST(Pointer, ABarePanelCoversOnlyItsOwnPlaceAlsoWhileItEasesIn) {
+  constexpr float kFrame = 1.0f / 60;
+  Calls calls;
+  Ref<Node> bar;
+  TestApp app([&](Node& root) {
+    Node& canvas = widgets::canvas(root, "Canvas");
+    noting(canvas, "played", {0, -110}, calls);  // Its upper edge is 10 units below the card.
+    const widgets::Panel made = widgets::barePanel(canvas, "Bar", {0, 100}, {600, 200});
+    noting(made.card, "own", {0, 0}, calls);  // As high as the card.
+    bar = made.root;
+  });
+  for (const float edge : {1.0f, 10.0f}) {
+    for (int frames = 0; frames <= 15; ++frames) {
+      SCOPED_TRACE(testing::Message() << frames << " frames in, " << edge << " into the button");
+      bar->setActive(false);
+      app.frame();
+      bar->setActive(true);
+      app.wait(frames * kFrame);
+      app.tap(kMiddle + Vec2{0, 10 + edge});
+      EXPECT_THAT(take(calls), ElementsAre("played"));
+    }
+  }
+  app.tap(kMiddle - Vec2{0, 10});
+  EXPECT_THAT(take(calls), ElementsAre("own"));
+}
+
 TEST(Pointer, PressesAndReleasesThatArriveTogetherAreAllDelivered) {
   Calls calls;
   TestApp app([&](Node& root) { noting(widgets::canvas(root, "Canvas"), "button", {0, 0}, calls); });

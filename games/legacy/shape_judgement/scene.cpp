@@ -22,11 +22,15 @@ constexpr int kShapes = 4;
 
 constexpr Color kGround = Color::hex(0xF38E4A);
 constexpr Vec2 kCardSize{420, 520};
-constexpr float kTrackY = 110;
+constexpr float kTrackY = 150;
+constexpr float kTrackHeight = 640;
+constexpr float kRailHeight = 20;
 constexpr float kPlaceX = 250;
 constexpr float kEntryX = 780;
 constexpr float kSpeed = 0.2f;
-constexpr float kBarY = -425;
+/// The game-over card hangs just under the track, so that its buttons lie well above the answers, where a thumb that
+/// reaches for the next answer does not come.
+constexpr float kBarY = kTrackY - (kTrackHeight + kRailHeight) / 2 - 24 - legacy::kGameOverBarHeight / 2;
 
 /// Keeps the question and the pill in step with the run.
 class Progress : public Component {
@@ -68,8 +72,10 @@ Node& buildCard(Node& track, int shape, int tagged) {
 }
 
 void addTrack(Node& canvas, Judge& judge, Node& question) {
-  Node& track = box(canvas, "Track", {0, kTrackY}, {kStageWidth, 640}, kGround.darker(0.3f)).node();
-  for (const float edge : {-320.0f, 320.0f}) box(track, "Rail", {0, edge}, {kStageWidth, 20}, kGround.darker(0.5f));
+  Node& track = box(canvas, "Track", {0, kTrackY}, {kStageWidth, kTrackHeight}, kGround.darker(0.3f)).node();
+  for (const float edge : {-kTrackHeight / 2, kTrackHeight / 2}) {
+    box(track, "Rail", {0, edge}, {kStageWidth, kRailHeight}, kGround.darker(0.5f));
+  }
   Node& before = box(track, "Before", {-kPlaceX, 0}, kCardSize - 16.0f, kGround.darker(0.4f), 60).node();
   Node& now = box(track, "Now", {kPlaceX, 0}, kCardSize - 16.0f, kGround.darker(0.4f), 60).node();
 
@@ -106,7 +112,7 @@ void addButtons(Node& canvas, Judge& judge) {
 
 /// Every run begins with it, so it covers nothing.
 Node& instruction(Node& canvas, GameManager1& game) {
-  Node& note = card(canvas, "Instruction", {0, -425}, {theme::kContentWidth, 270}).node();
+  Node& note = card(canvas, "Instruction", {0, kBarY}, {theme::kContentWidth, 270}).node();
   label(note, "Message", "Compare each new card with the one before it. Tap Yes if they match, and No if they differ.",
         {-62, 6}, {760, 240})
       .align = Align::Left;

@@ -36,6 +36,19 @@ void Card::turn(bool faceUp) {
   if (std::exchange(faceUp_, faceUp) != faceUp) turner->setController(faceUp ? turnUp : turnDown);
 }
 
+void Card::moveOn(float speed) const {
+  auto& mover = node().get<Animator>();
+  mover.speed = speed;
+  mover.play(node().tag);
+}
+
+void Card::leave(const char* exit) {
+  turn(false);
+  auto& mover = node().get<Animator>();
+  mover.speed = 1;
+  mover.play(exit);
+}
+
 void GameManager::startTrial() {
   showScore();
   for (const Ref<Card>& card : images) {
@@ -61,10 +74,12 @@ void GameManager::answer(bool yes) {
   judgeWaitingAnswer();
 }
 
-void GameManager::judgeWaitingAnswer() {
-  if (waitingAnswers_.empty() || !cardsHaveArrived()) return;
-  judge(waitingAnswers_.front());
+bool GameManager::judgeWaitingAnswer() {
+  if (waitingAnswers_.empty() || !cardsHaveArrived()) return false;
+  const bool yes = waitingAnswers_.front();
   waitingAnswers_.pop_front();
+  judge(yes);
+  return true;
 }
 
 void GameManager::judge(bool yes) {
@@ -77,8 +92,11 @@ void GameManager::judge(bool yes) {
   // After a mistake the cards show again, so that the player can pick up the thread.
   for (int place = kNewestPlace; place < kOldestPlace; ++place) cardAt(place).get<Card>().turn(!right);
   playSound(right ? &SoundManager::CorrectAnsSound : &SoundManager::WrongAnsSound);
+  (right ? cross : tick)->setActive(false);  // Still shown for the answer before, which this one follows closely.
   start(flash(right ? tick : cross));
-  for (const Ref<Card>& card : images) card->moveOn();
+  // A quick player keeps the cards hurrying, so that answers never pile up far behind.
+  const auto speed = static_cast<float>(1 + waitingAnswers_.size());
+  for (const Ref<Card>& card : images) card->moveOn(speed);
 }
 
 void GameManager::onFrame() {
@@ -89,18 +107,27 @@ void GameManager::onFrame() {
   timetext->text = clockText(timeleft);
   if (timeleft > 0) return;
 
-  waitingAnswers_.clear();
   show(false_gameobjects, false);
+  start(endRound());
+}
+
+// The answers were given while the buttons showed, so those that still wait for the cards count as well. The message
+// follows the last of them as it follows the end of the time when none waits.
+Routine GameManager::endRound() {
+  double lastCounted = gameClock().time;
+  while (!waitingAnswers_.empty()) {
+    co_await nextFrame();
+    if (judgeWaitingAnswer()) lastCounted = gameClock().time;
+  }
   start(scatterCards());
-  callLater(&GameManager::score_panel_active, kMessageWait);
+  co_await delay(static_cast<float>(lastCounted + kMessageWait - gameClock().time));
+  score_panel_active();
 }
 
 Routine GameManager::scatterCards() const {
   while (!cardsHaveArrived()) co_await nextFrame();
   for (int place = kNewestPlace; place <= kOldestPlace; ++place) {
-    Node& card = cardAt(place);
-    card.get<Card>().turn(false);
-    card.get<Animator>().play(kExits.at(place - kNewestPlace));
+    cardAt(place).get<Card>().leave(kExits.at(place - kNewestPlace));
   }
 }
 

@@ -23,7 +23,10 @@ class Card : public Component {
   Controller turnDown;
 
   void turn(bool faceUp);
-  void moveOn() const { node().get<Animator>().play(node().tag); }
+  /// To the next place, the faster the more answers wait for the cards.
+  void moveOn(float speed) const;
+  /// Off the table: see `kExits`.
+  void leave(const char* exit);
   bool atItsPlace() const { return !node().tag.empty() && node().tag != node().get<Animator>().state(); }
 
  private:
@@ -65,8 +68,11 @@ class GameManager : public MemoryRoundFrame {
   /// Judged at once when the cards are at their places, else as soon as they are.
   void answer(bool yes);
   void judge(bool yes);
-  void judgeWaitingAnswer();
+  /// The first of the waiting answers, if the cards are there for it. Returns whether it was.
+  bool judgeWaitingAnswer();
   bool cardsHaveArrived() const;
+  /// Counts what still waits, sends the cards off and writes the result.
+  Routine endRound();
   Routine scatterCards() const;
   void showScore();
 

@@ -51,6 +51,37 @@ TEST(ShapeJudgement, AnswersAfterAWrongOneKeepScoringWhileTheGameOverPanelShows)
   }
 }
 
+// The game-over card comes up between the track and the answers while play goes on. A hasty thumb that reaches for
+// the next answer as it eases in, just inside the top of Yes or No, answers at every frame; and the card's own buttons
+// keep a thumb's breadth from them.
+TEST(ShapeJudgement, TheGameOverCardNeverTakesATapMeantForTheAnswers) {
+  constexpr double kFrame = 1.0 / 60;
+  constexpr float kIntoTheAnswer = 4;
+  constexpr float kThumb = 100;
+  for (const std::uint64_t seed : {1, 2, 3}) {
+    for (const char* answer : {"Answers/btnYes", "Answers/btnNo"}) {
+      for (int frames = 0; frames <= 15; ++frames) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << answer << " " << frames << " frames in");
+        OlderApp app("shape-judgement", seed);
+        judgeCards(app);  // For practice.
+        judgeCards(app, false);
+        app.wait(frames * kFrame);
+        const View view = app.look();
+        const Rect target = view.get(answer).box;
+        for (const Seen& seen :
+             view.where([](const Seen& seen) { return seen.path.find("GameOverPanel/") != std::string::npos; })) {
+          const float clearance = target.min.y - seen.box.max.y;
+          EXPECT_GE(clearance, seen.tappable && seen.name.starts_with("btn") ? kThumb : 0) << seen.path;
+        }
+        app.tap(Vec2{target.centre().x, target.min.y + kIntoTheAnswer});
+        app.wait(0.1);
+        EXPECT_EQ(app.scene(), "ShapeJudgementLevel011");
+        EXPECT_EQ(app.look().text("PairText"), "3 of 8");
+      }
+    }
+  }
+}
+
 TEST(ShapeJudgement, AWrongEighthAnswerIsScoredAndStartsANewRun) {
   OlderApp app("shape-judgement");
   for (int answer = 0; answer <= 8; ++answer) judgeCards(app, answer < 8);

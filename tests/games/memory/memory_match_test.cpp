@@ -1,3 +1,5 @@
+#include "games/memory/memory_match/memory_match.h"
+
 #include "tests/games/memory/memory_app.h"
 #include "tests/support/game_app.h"
 
@@ -47,8 +49,54 @@ TEST(MemoryMatch, HastyAnswersNeverPutTwoCardsInOnePlace) {
     app.tap(no);
     if (tap % 3 == 0) app.frame();
   }
-  app.think();
+  app.wait(1.5);  // The cards hurry through the answers that wait, and come to rest.
   for (const char* place : {"1", "2", "3", "4", "5"}) EXPECT_EQ(findAllTagged(place).size(), 1U) << place;
+}
+
+// Answers that the time overtakes while they wait for the cards are judged and counted, each once, before the result
+// is written: every answer has its sound, and the points, the best count and the ranking hold the right ones.
+TEST(MemoryMatch, AnswersStillWaitingWhenTheTimeIsUpCountInTheResult) {
+  struct Hurry {
+    const char* what;
+    int framesLeft;  ///< At the first answer. A tap takes two frames.
+    int answers;
+    double between;    ///< After each tap.
+    bool inLastFrame;  ///< The last answer comes in the frame in which the time runs out.
+  };
+  const auto framesLeft = [](float timeLeft) {
+    int frames = 0;
+    for (; timeLeft > 0; ++frames) timeLeft -= deltaTime();
+    return frames;
+  };
+  for (const Hurry& hurry : {Hurry{"two in the last move", 12, 2, 0, false},
+                             {"the second in the clock's last frame", 4, 2, 0, true},
+                             {"three in the last tenth", 6, 3, 0, true},
+                             {"eight in the last second", 66, 8, 0.1, false},
+                             {"a drummer's last four seconds", 240, 120, 0, true}}) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(testing::Message() << hurry.what << ", seed " << seed);
+      GameApp app("MemoryMatch", seed);
+      const auto& game = TestApp::find<memory_match::GameManager>();
+      app.waitUntil([&] { return framesLeft(game.timeleft) <= hurry.framesLeft; }, "the last moments", 70);
+      for (int answer = 0; answer < hurry.answers; ++answer) {
+        app.tap(answer % 2 == 0 ? "btnNo" : "btnYes");
+        app.wait(hurry.between);
+      }
+      EXPECT_EQ(game.timeleft <= 0, hurry.inLastFrame);
+      // The cards hurry through what waits, so that the message is not held back much past its 2 seconds.
+      app.waitUntil([&] { return Player::roundIsOver(app.look()); }, "the message", 2.5);
+      app.waitForFinalPanel();
+      const int right = app.count(LogKind::Sound, "correct_answer");
+      EXPECT_EQ(right + app.count(LogKind::Sound, "wrong_answer"), hurry.answers);
+      const int points = 50 * right;
+      EXPECT_EQ(numberIn(app.look().text("scoreText")), points);
+      EXPECT_EQ(numberIn(app.look().text("PointsText")), points);
+      EXPECT_EQ(numberIn(app.look().text("CorrectText")), right);
+      EXPECT_EQ(prefs().getInt("scorematchoverride"), points);
+      EXPECT_EQ(prefs().getInt("pastbestt"), right);
+      EXPECT_EQ(numberIn(app.look().text("Top1Text")), points);
+    }
+  }
 }
 
 TEST(MemoryMatch, ARoundWithoutPointsConsolesAndEntersNoRanking) {
