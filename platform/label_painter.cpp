@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <optional>
+#include <vector>
 
 #include "platform/label_text.h"
 
@@ -41,16 +43,16 @@ enum class Breaking {
   Usual,
   /// Korean puts spaces between its words, and a word breaks only when it is wider than the line.
   AtSpaces,
-  /// Chinese and Japanese break between almost any two characters, so the last line could hold a lone one.
-  Balanced,
+  /// Chinese and Japanese break between almost any two characters: see `Phrasing`.
+  Phrased,
 };
 
 Breaking breakingFor(const std::string& tag) {
   if (tag == "ko") return Breaking::AtSpaces;
-  return tag == "ja" || tag.starts_with("zh") ? Breaking::Balanced : Breaking::Usual;
+  return tag == "ja" || tag.starts_with("zh") ? Breaking::Phrased : Breaking::Usual;
 }
 
-/// A run of letters between spaces, in bytes.
+/// A run of text that lines may not break inside (for Korean, the letters between spaces), in bytes.
 struct Word {
   std::size_t begin = 0;
   std::size_t end = 0;
@@ -73,6 +75,149 @@ float widthOf(PangoLayoutLine* line) {
   pango_layout_line_get_extents(line, nullptr, &extent);
   return fromPango(extent.width);
 }
+
+/// Sentence and clause marks: a line that ends on one ends on a phrase.
+bool isClauseMark(gunichar code) {
+  return code == U'！' || code == U'？' || code == U'。' || code == U'，' || code == U'、' || code == U'：' ||
+         code == U'；';
+}
+
+bool isLetter(gunichar code) { return !g_unichar_ispunct(code) && !g_unichar_isspace(code); }
+
+/// Where a wrapped Chinese or Japanese paragraph breaks, among the places that Pango allows. Its lines are as full as
+/// they go, except that a line may end early on a sentence or clause mark, and the line before the last gives up as
+/// much as the last needs to hold three characters besides punctuation; the paragraph keeps its number of lines.
+class Phrasing {
+ public:
+  /// The paragraph `begin` to `end` of a layout that Pango has wrapped.
+  Phrasing(PangoLayout* layout, int begin, std::size_t end)
+      : width_(pango_layout_get_width(layout)),
+        slack_(pango_font_description_get_size(pango_layout_get_font_description(layout)) / 4),
+        text_(pango_layout_get_text(layout)),
+        piece_(pango_layout_copy(layout)) {
+    pango_layout_set_attributes(piece_.get(), nullptr);
+    pango_layout_set_width(piece_.get(), -1);
+    const Layout unwrapped(pango_layout_copy(layout));
+    pango_layout_set_width(unwrapped.get(), -1);
+    int lineIndex = 0;
+    int ignored = 0;
+    pango_layout_index_to_line_x(unwrapped.get(), begin, FALSE, &lineIndex, &ignored);
+    PangoLayoutLine* whole = pango_layout_get_line_readonly(unwrapped.get(), lineIndex);
+    const auto xAt = [whole](const char* at, const char* text) {
+      int x = 0;
+      pango_layout_line_index_to_x(whole, static_cast<int>(at - text), FALSE, &x);
+      return x;
+    };
+
+    const char* text = text_.c_str();
+    int attributeCount = 0;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout, &attributeCount);
+    int character = static_cast<int>(g_utf8_pointer_to_offset(text, text + begin));
+    int letters = 0;
+    bool clause = false;
+    const char* const last = text + end;
+    for (const char* at = text + begin;; at = g_utf8_next_char(at), ++character) {
+      const bool first = stops_.empty();
+      if (first || at == last || (character < attributeCount && attributes[character].is_line_break)) {
+        // A line that ends here ends on its last ink: Pango lets a line's trailing blanks hang out of the box.
+        const char* ink = at;
+        while (ink > text + begin && g_unichar_isspace(g_utf8_get_char(g_utf8_prev_char(ink)))) {
+          ink = g_utf8_prev_char(ink);
+        }
+        stops_.push_back({.offset = static_cast<int>(at - text),
+                          .inkEnd = static_cast<int>(ink - text),
+                          .startX = xAt(at, text),
+                          .endX = xAt(ink, text),
+                          .letters = letters,
+                          .afterClause = clause && !first});
+      }
+      if (at == last) break;
+      const gunichar code = g_utf8_get_char(at);
+      letters += isLetter(code);
+      // Closing brackets and blanks after a mark still close its phrase.
+      const GUnicodeType type = g_unichar_type(code);
+      if (isClauseMark(code)) {
+        clause = true;
+      } else if (!g_unichar_isspace(code) && type != G_UNICODE_CLOSE_PUNCTUATION &&
+                 type != G_UNICODE_FINAL_PUNCTUATION) {
+        clause = false;
+      }
+    }
+  }
+
+  /// The starts of the lines after the first, or nothing when no such layout keeps `lines` lines.
+  std::optional<std::vector<int>> plan(int lines) const {
+    lineSpan_ = static_cast<std::size_t>(lines) + 1;
+    known_.assign(stops_.size() * lineSpan_, Known::Unknown);
+    if (!canLayOut(0, lines)) return std::nullopt;
+    std::vector<int> breaks;
+    for (std::size_t from = 0; std::ssize(breaks) + 1 < lines;) {
+      const int left = lines - static_cast<int>(breaks.size()) - 1;  // After this line.
+      std::optional<std::size_t> fullest;
+      std::optional<std::size_t> phrase;
+      for (std::size_t to = from + 1; to + 1 < stops_.size() && fits(from, to); ++to) {
+        if (!canLayOut(to, left)) continue;
+        fullest = to;
+        // A line in the middle of a paragraph that is not half full looks like a hole in it.
+        if (stops_[to].afterClause && (breaks.empty() || 2 * widthOf(from, to) >= width_)) phrase = to;
+      }
+      from = phrase.value_or(fullest.value_or(stops_.size() - 1));
+      breaks.push_back(stops_[from].offset);
+    }
+    return breaks;
+  }
+
+ private:
+  /// A place where a line may start or end: the paragraph's ends and every break that Pango allows.
+  struct Stop {
+    int offset = 0;   ///< In bytes, in the layout's text.
+    int inkEnd = 0;   ///< Where a line that ends here ends, without its trailing blanks.
+    int startX = 0;   ///< Where a line that starts here starts, along the unbroken paragraph.
+    int endX = 0;     ///< Where a line that ends here ends.
+    int letters = 0;  ///< Characters besides punctuation and blanks before it.
+    bool afterClause = false;
+  };
+
+  static constexpr int kFewestOnLastLine = 3;
+
+  int widthOf(std::size_t from, std::size_t to) const { return stops_[to].endX - stops_[from].startX; }
+  /// Along the unbroken paragraph a line's last character may be kerned to the next: near the edge it is measured
+  /// alone.
+  bool fits(std::size_t from, std::size_t to) const {
+    const int along = widthOf(from, to);
+    if (std::abs(along - width_) > slack_) return along <= width_;
+    pango_layout_set_text(piece_.get(), text_.data() + stops_[from].offset, stops_[to].inkEnd - stops_[from].offset);
+    PangoRectangle extent;
+    pango_layout_get_extents(piece_.get(), nullptr, &extent);
+    return extent.width <= width_;
+  }
+
+  /// Whether the paragraph from a stop on can fill just `lines` lines, the last with enough letters.
+  bool canLayOut(std::size_t from, int lines) const {
+    Known& known = known_[from * lineSpan_ + static_cast<std::size_t>(lines)];
+    if (known != Known::Unknown) return known == Known::Yes;
+    const std::size_t end = stops_.size() - 1;
+    bool can = false;
+    if (lines == 1) {
+      can = fits(from, end) && stops_[end].letters - stops_[from].letters >= kFewestOnLastLine;
+    } else {
+      for (std::size_t to = from + 1; !can && to < end && fits(from, to); ++to) can = canLayOut(to, lines - 1);
+    }
+    known = can ? Known::Yes : Known::No;
+    return can;
+  }
+
+  enum class Known : char { Unknown, Yes, No };
+
+  int width_;
+  int slack_;  ///< How far kerning may move a line's end.
+  std::string text_;
+  Layout piece_;  ///< Measures a line alone.
+  std::vector<Stop> stops_;
+  /// What `canLayOut` found, by stop and number of lines.
+  mutable std::vector<Known> known_;
+  mutable std::size_t lineSpan_ = 0;
+};
 
 /// A text broken into lines. They stand an even pitch apart, whatever faces they use.
 struct Fitted {
@@ -143,46 +288,39 @@ struct Fitted {
     return found;
   }
 
-  /// Non-punctuation characters on a line.
-  int lettersOn(int index) const {
-    const char* begin = pango_layout_get_text(layout.get()) + line(index)->start_index;
-    int letters = 0;
-    for (const char* at = begin; at < begin + line(index)->length; at = g_utf8_next_char(at)) {
-      const gunichar code = g_utf8_get_char(at);
-      letters += !g_unichar_ispunct(code) && !g_unichar_isspace(code);
+  /// Lays each wrapped paragraph out again where the breaks that Pango allows read better: see `Phrasing`. The lines
+  /// keep their number and their box; a paragraph is held to its breaks by letting it break nowhere else.
+  void phrase() {
+    const int count = lineCount();
+    std::vector<int> starts(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) starts[i] = line(i)->start_index;
+    std::vector<int> wanted = starts;
+    for (int first = 0; first < count;) {
+      int last = first;
+      while (last + 1 < count && !line(last + 1)->is_paragraph_start) ++last;
+      const std::size_t end = static_cast<std::size_t>(line(last)->start_index) + line(last)->length;
+      const auto breaks =
+          last > first ? Phrasing(layout.get(), starts[first], end).plan(last - first + 1) : std::nullopt;
+      if (breaks && !std::equal(breaks->begin(), breaks->end(), starts.begin() + first + 1)) {
+        std::copy(breaks->begin(), breaks->end(), wanted.begin() + first + 1);
+        for (int i = first; i <= last; ++i) {
+          words.push_back(
+              {static_cast<std::size_t>(wanted[i]), i < last ? static_cast<std::size_t>(wanted[i + 1]) : end});
+        }
+      }
+      first = last + 1;
     }
-    return letters;
-  }
-
-  /// A line that a paragraph wrapped onto, and ends it with a letter or two.
-  bool isLeftAlone(int index) const {
-    constexpr int kFewestOnLastLine = 3;
-    const bool endsParagraph = index + 1 == lineCount() || line(index + 1)->is_paragraph_start;
-    return endsParagraph && !line(index)->is_paragraph_start && lettersOn(index) < kFewestOnLastLine;
-  }
-
-  bool leavesLettersAlone() const {
-    for (int i = 0; i < lineCount(); ++i) {
-      if (isLeftAlone(i)) return true;
+    if (words.empty()) return;
+    setAttributes();
+    bool kept = lineCount() == count;
+    for (int i = 0; kept && i < count; ++i) {
+      PangoRectangle extent;
+      pango_layout_line_get_extents(line(i), nullptr, &extent);
+      kept = line(i)->start_index == wanted[i] && extent.width <= pango_layout_get_width(layout.get());
     }
-    return false;
-  }
-
-  /// Narrows the lines, keeping their number, until no paragraph ends on a lone letter or two: as narrow as they go,
-  /// they are as even as the script's breaking rules let them be.
-  void balance(const LabelPaint& paint) {
-    constexpr int kTrials = 12;
-    if (!leavesLettersAlone()) return;
-    const int lines = lineCount();
-    int wide = pango_layout_get_width(layout.get());
-    int narrow = 0;
-    for (int trial = 0; trial < kTrials; ++trial) {
-      const int middle = (wide + narrow) / 2;
-      pango_layout_set_width(layout.get(), middle);
-      (lineCount() > lines ? narrow : wide) = middle;
-    }
-    pango_layout_set_width(layout.get(), wide);
-    measure(paint);
+    if (kept) return;
+    words.clear();  // Pango measured a line wider than the plan did: its own breaks are safe.
+    setAttributes();
   }
 };
 
@@ -252,7 +390,10 @@ struct LabelPainter::Shaper {
       }
       fitted.fontSize = std::max(paint.minFontSize, std::floor(fitted.fontSize * kShrinkStep));
     }
-    if (fitted.breaking == Breaking::Balanced) fitted.balance(paint);
+    if (fitted.breaking == Breaking::Phrased) {
+      fitted.phrase();
+      fitted.measure(paint);
+    }
     return fitted;
   }
 };
@@ -284,6 +425,8 @@ std::vector<std::string> LabelPainter::lines(const LabelPaint& paint) {
   }
   return lines;
 }
+
+float LabelPainter::fontSize(const LabelPaint& paint) { return shaper().fit(paint).fontSize; }
 
 Bitmap LabelPainter::rasterise(const LabelPaint& paint, float pixelsPerUnit) {
   const Fitted fitted = shaper().fit(paint);

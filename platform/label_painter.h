@@ -21,6 +21,8 @@ class LabelPainter {
   bool isClipped(const LabelPaint& paint);
   /// The text of each line, as it breaks; a paragraph's last ends with its line feed.
   std::vector<std::string> lines(const LabelPaint& paint);
+  /// The size the text is laid out at, once best fit has shrunk it.
+  float fontSize(const LabelPaint& paint);
 
  private:
   struct Shaper;

@@ -78,26 +78,55 @@ TEST(Labels, ShrinkToFitAndOwnUpWhenTheyCannot) {
   for (const Seen& label : app.look().objects) EXPECT_EQ(app.isClipped(label), label.name != "shrinks") << label.name;
 }
 
-// Korean breaks between words, and inside one only when it is wider than the line; Chinese and Japanese, which break
-// between almost any two characters, leave no lone character or two on the last line.
+// Korean breaks between words, and inside one only when it is wider than the line. Chinese and Japanese, which break
+// between almost any two characters, leave no lone character or two on the last line, yet give up no more of the line
+// before it than that needs, each paragraph for itself, and end a line on a sentence or clause mark where the
+// paragraph keeps its number of lines.
 TEST(Labels, BreakAsTheirScriptIsRead) {
   const struct {
     const char* language;
     const char* text;
-    float width;
-    std::size_t lines;
+    Vec2 box;
+    float fontSize;
+    std::vector<std::string> lines;
     bool breaksInAWord = false;
   } cases[] = {
-      {"ko", "인지 IQ는 규칙이 바뀌어도 올바르게 판단하는 능력이에요.", 760, 2},
-      {"ko", "가나다라마바사아자차카타파하", 250, 3, true},
-      {"ja", "数字と文字の間で、注意を切り替えよう。", 760, 2},
-      {"zh-tw", "4. 只要持續答對，其他圖案就會隱藏。", 760, 2},
-      {"zh-cn", "逻辑与计算的游戏", 800, 1},
+      {"ko",
+       "인지 IQ는 규칙이 바뀌어도 올바르게 판단하는 능력이에요.",
+       {760, 300},
+       46,
+       {"인지 IQ는 규칙이 바뀌어도 올바르게 ", "판단하는 능력이에요."}},
+      {"ko", "가나다라마바사아자차카타파하", {250, 300}, 46, {"가나다라마", "바사아자차", "카타파하"}, true},
+      {"ja", "数字と文字の間で、注意を切り替えよう。", {760, 300}, 46, {"数字と文字の間で、", "注意を切り替えよう。"}},
+      {"zh-tw", "4. 只要持續答對，其他圖案就會隱藏。", {760, 300}, 46, {"4. 只要持續答對，", "其他圖案就會隱藏。"}},
+      {"zh-cn", "逻辑与计算的游戏", {800, 300}, 46, {"逻辑与计算的游戏"}},
+      // A game's result, a step of its tutorial and the empty favourites.
+      {"zh-cn", "恭喜！你获得了 6300 分", {760, 340}, 72, {"恭喜！", "你获得了 6300 分"}},
+      {"zh-tw", "恭喜！你獲得了 6300 分", {760, 340}, 72, {"恭喜！", "你獲得了 6300 分"}},
+      {"ja", "おめでとう！6300点獲得しました", {760, 340}, 64, {"おめでとう！", "6300点獲得しました"}},
+      {"zh-cn", "3. 在各塔间移动圆盘，摆出目标排列。", {780, 250}, 48, {"3. 在各塔间移动圆盘，", "摆出目标排列。"}},
+      {"ja",
+       "お気に入りのゲームはありません。\n ゲームを長押しすると追加できます。",
+       {760, 320},
+       50,
+       {"お気に入りのゲームはあり", "ません。\n", " ゲームを長押しすると追加で", "きます。"}},
+      {"ja", "数字が順番に並ぶまで動かしましょう。", {780, 176}, 44, {"数字が順番に並ぶまで動かしま", "しょう。"}},
+      {"ja",
+       "どの魚にエサをあげたか覚えておきましょう。",
+       {700, 220},
+       54,
+       {"どの魚にエサをあげたか覚", "えておきましょう。"}},
+      // A line in the middle that would end on the mark half empty keeps its characters.
+      {"ja",
+       "2. タワーをタップして一番上の円盤を取り、別のタワーをタップして移します。",
+       {780, 250},
+       48,
+       {"2. タワーをタップして一番上の円盤", "を取り、別のタワーをタップして移", "します。"}},
   };
   TestApp app([&](Node& root) {
     Node& canvas = widgets::canvas(root, "Canvas");
     for (const auto& each : cases) {
-      Text& text = widgets::label(canvas, each.text, each.text, {0, 0}, {each.width, 300}, 46);
+      Text& text = widgets::label(canvas, each.text, each.text, {0, 0}, each.box, each.fontSize);
       text.language = each.language;
       text.bestFit = false;
     }
@@ -107,10 +136,10 @@ TEST(Labels, BreakAsTheirScriptIsRead) {
     const Seen label = app.look().get(each.text);
     const std::vector<std::string> lines = app.linesOf(label);
     EXPECT_FALSE(app.isClipped(label));
-    ASSERT_EQ(lines.size(), each.lines);
-    EXPECT_EQ(std::accumulate(lines.begin(), lines.end(), std::string()), each.text);
+    EXPECT_EQ(lines, each.lines);
     EXPECT_EQ(misbreak(each.language, lines).has_value(), each.breaksInAWord)
         << misbreak(each.language, lines).value_or("");
+    EXPECT_EQ(needlessBreak(each.language, lines, lineCounterOf(app, label)), std::nullopt);
   }
 }
 

@@ -46,8 +46,11 @@ using EveryWrappingScript = testing::TestWithParam<const char*>;
 TEST_P(EveryWrappingScript, NoLabelOnAnyScreenBreaksAgainstIt) {
   lookAtEveryLabel(GetParam(), [](TestApp& app, const Seen& seen) {
     if (!seen.label) return;
-    const std::optional<std::string> fault = misbreak(seen.label->language, app.linesOf(seen));
+    const std::vector<std::string> lines = app.linesOf(seen);
+    const std::optional<std::string> fault = misbreak(seen.label->language, lines);
     EXPECT_FALSE(fault) << seen.path << ": " << *fault;
+    const std::optional<std::string> early = needlessBreak(seen.label->language, lines, lineCounterOf(app, seen));
+    EXPECT_FALSE(early) << seen.path << ": " << *early;
   });
 }
 

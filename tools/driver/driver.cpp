@@ -196,6 +196,8 @@ std::vector<std::string> Driver::linesOf(const Seen& seen) {
   return seen.label ? headless_->host().labels.lines(*seen.label) : std::vector<std::string>{};
 }
 
+float Driver::fontSizeOf(const Seen& seen) { return seen.label ? headless_->host().labels.fontSize(*seen.label) : 0; }
+
 void Driver::shot(const std::string& pngFile) { headless_->savePng(pngFile); }
 
 const std::vector<LogEntry>& Driver::log() const { return headless_->log(); }

@@ -90,6 +90,8 @@ class Driver {
   bool isClipped(const Seen& seen);
   /// The text of each line of a label, as it breaks; a paragraph's last ends with its line feed.
   std::vector<std::string> linesOf(const Seen& seen);
+  /// The size a label's text is laid out at, once best fit has shrunk it.
+  float fontSizeOf(const Seen& seen);
   void shot(const std::string& pngFile);
 
   const std::vector<LogEntry>& log() const;
