@@ -1,8 +1,8 @@
 #include "games/flex/brain_direction_flow/brain_direction_flow.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
 
+#include "engine/scene/affine.h"
 #include "games/frame/swipe.h"
 
 using namespace brain_direction_flow;
@@ -36,9 +36,8 @@ enum class Meeting { None, Inward, Outward, Along };
 /// The bottle's picture as it lies in the sea, turned, at its full size whatever the new-question animation does.
 Rect outlineOf(const Node& bottle) {
   const Node& picture = bottle.child(0);
-  const Vec2 size = picture.size();
-  const Vec2 extent = glm::abs(rotated({size.x, 0}, picture.angle)) + glm::abs(rotated({0, size.y}, picture.angle));
-  return Rect::around(bottle.localPosition() + picture.localPosition(), extent);
+  const Affine unscaled{{rotated({1, 0}, picture.angle), rotated({0, 1}, picture.angle)}, picture.localPosition()};
+  return (bottle.localToParent() * unscaled).boxAround(picture.rect());
 }
 
 Meeting meetingOf(const Rect& picture, const Rect& sea, Vec2 way) {
